@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace HexFunctions {
+
+// Writes the bytes that Data spells as hex digit pairs into the file at
+// FilePath, the first at 0-based offset Start and each next one at the next
+// offset; an odd-length Data counts as led by "0". The file is opened and
+// closed around every byte, and a missing file is created. A byte that
+// cannot be written (unopenable file, offset below 0, a pair that is not
+// hex) is skipped and the rest are still written. Nothing is reported to
+// the user; the result tells whether every byte was written.
+bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data);
+
+} // namespace HexFunctions

@@ -1,0 +1,45 @@
+#include "RomAccess.h"
+
+#include "FileNumbers.h"
+#include "HexFunctions.h"
+
+namespace RomAccess {
+
+using platform::FileNumbers;
+
+std::optional<VersionTag> ReadVersionTag(int fileNumber)
+{
+    std::array<char, 3> bytes{};
+    for (int i = 0; i < VersionTag::Length; ++i) {
+        const std::optional<std::uint8_t> byte = FileNumbers::Get(fileNumber, VersionTag::Offset + i);
+        if (!byte)
+            return std::nullopt;
+        bytes[size_t(i)] = char(*byte);
+    }
+    return VersionTag(bytes);
+}
+
+std::optional<std::vector<PartySlot>> ReadPartyBlock(int fileNumber, const PartyBlock& block)
+{
+    std::vector<PartySlot> party;
+    for (int k = 1; k <= block.slotCount; ++k) {
+        const auto level = FileNumbers::Get(fileNumber, block.levelOffset(k));
+        const auto species = FileNumbers::Get(fileNumber, block.speciesOffset(k));
+        if (!level || !species)
+            return std::nullopt;
+        party.push_back({*level, *species});
+    }
+    return party;
+}
+
+QString hexDigits(std::uint8_t value)
+{
+    return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+bool WriteSlotByte(const QString& romPath, std::int32_t offset, std::uint8_t value)
+{
+    return HexFunctions::WriteHexBytes(romPath, offset, hexDigits(value));
+}
+
+} // namespace RomAccess

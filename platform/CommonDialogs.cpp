@@ -1,0 +1,79 @@
+#include "CommonDialogs.h"
+
+#include "AnsiCodePage.h"
+#include "DialogSeam.h"
+#include "FileDialogWindow.h"
+#include "WindowHandles.h"
+
+#include <QFileInfo>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+namespace {
+
+DialogResponder& responder()
+{
+    static DialogResponder current;
+    return current;
+}
+
+// Writes text and a NUL into a caller's buffer of `size` bytes; false when it does not fit.
+bool copyInto(char* buffer, std::uint32_t size, const QByteArray& text)
+{
+    if (!buffer || std::uint64_t(text.size()) + 1 > size)
+        return false;
+    std::memcpy(buffer, text.constData(), size_t(text.size()));
+    buffer[text.size()] = '\0';
+    return true;
+}
+
+int finish(OPENFILENAME* record, const DialogAnswer& answer)
+{
+    if (!answer.chosen || answer.path.isEmpty())
+        return 0;
+
+    const QByteArray path = toAnsi(answer.path);
+    if (!copyInto(record->lpstrFile, record->nMaxFile, path))
+        return 0;
+
+    const QByteArray name = toAnsi(QFileInfo(answer.path).fileName());
+    copyInto(record->lpstrFileTitle, record->nMaxFileTitle, name);
+
+    const qsizetype nameOffset = path.size() - name.size();
+    const qsizetype dot = name.lastIndexOf('.');
+    record->nFilterIndex = answer.filterIndex;
+    record->nFileOffset = std::uint16_t(nameOffset);
+    record->nFileExtension = std::uint16_t(dot < 0 ? path.size() : nameOffset + dot + 1);
+    return 1;
+}
+
+int showDialog(DialogKind kind, OPENFILENAME* record)
+{
+    if (!record)
+        return 0;
+    if (responder())
+        return finish(record, responder()(kind, *record));
+
+    FileDialogWindow dialog(kind, *record, widgetOf(record->hwndOwner));
+    return finish(record, dialog.run());
+}
+
+} // namespace
+
+void setDialogResponder(DialogResponder next)
+{
+    responder() = std::move(next);
+}
+
+int GetOpenFileNameA(OPENFILENAME* record)
+{
+    return showDialog(DialogKind::Open, record);
+}
+
+int GetSaveFileNameA(OPENFILENAME* record)
+{
+    return showDialog(DialogKind::Save, record);
+}
+
+} // namespace platform
