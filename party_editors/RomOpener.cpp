@@ -1,0 +1,92 @@
+#include "RomOpener.h"
+
+#include "FileNumbers.h"
+#include "PartyBlocks.h"
+#include "RomAccess.h"
+
+#include <QDir>
+#include <cstring>
+
+namespace RomOpener {
+namespace {
+
+using platform::FileNumbers;
+
+// Closes the file on every way out.
+class OpenFile {
+public:
+    explicit OpenFile(const QString& path)
+        : number_(FileNumbers::FreeFile())
+        , error_(FileNumbers::OpenForReading(number_, path))
+    {
+    }
+    ~OpenFile()
+    {
+        if (error_ == 0)
+            FileNumbers::Close(number_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int number() const { return number_; }
+    int error() const { return error_; }
+
+private:
+    int number_;
+    int error_;
+};
+
+} // namespace
+
+std::variant<Opened, Refused> open(const QString& path, const std::vector<PartyBlock>& blocks)
+{
+    using Reason = Refused::Reason;
+    const OpenFile file(path);
+    if (file.error() != 0)
+        return Refused{Reason::CannotOpen, file.error()};
+    // A folder or a FIFO named *.gb is no ROM, and reading a FIFO could hang.
+    if (!FileNumbers::IsRegularFile(file.number()))
+        return Refused{Reason::NotAFile};
+
+    const std::optional<VersionTag> tag = RomAccess::ReadVersionTag(file.number());
+    if (!tag || !tag->isKnown())
+        return Refused{Reason::UnsupportedTag};
+
+    Opened opened{*tag, {}};
+    if (!tag->hasPartySlots())
+        return opened;
+
+    if (FileNumbers::Length(file.number()).value_or(0) < PartyBlocks::minimumImageLength())
+        return Refused{Reason::TooShort};
+    for (const PartyBlock& block : blocks) {
+        const auto party = RomAccess::ReadPartyBlock(file.number(), block);
+        if (!party)
+            return Refused{Reason::CannotRead};
+        for (const PartySlot& slot : *party) {
+            opened.slotBytes.push_back(slot.level);
+            opened.slotBytes.push_back(slot.species);
+        }
+    }
+    return opened;
+}
+
+QString message(const Refused& refused, const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    switch (refused.reason) {
+    case Refused::Reason::CannotOpen:
+        return QStringLiteral("The ROM \"%1\" cannot be opened: %2.")
+            .arg(name, QString::fromLocal8Bit(std::strerror(refused.error)));
+    case Refused::Reason::NotAFile:
+        return QStringLiteral("\"%1\" is not a ROM file.").arg(name);
+    case Refused::Reason::UnsupportedTag:
+        return QStringLiteral("Unsupported Rom");
+    case Refused::Reason::TooShort:
+        return QStringLiteral("\"%1\" is too short to be a Pokémon Red or Blue ROM.").arg(name);
+    case Refused::Reason::CannotRead:
+        break;
+    }
+    return QStringLiteral("The ROM \"%1\" cannot be read.").arg(name);
+}
+
+} // namespace RomOpener

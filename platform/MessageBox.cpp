@@ -1,0 +1,35 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <utility>
+
+namespace platform {
+namespace {
+
+MessageResponder& responder()
+{
+    static MessageResponder current;
+    return current;
+}
+
+} // namespace
+
+void setMessageResponder(MessageResponder next)
+{
+    responder() = std::move(next);
+}
+
+void MsgBox(const QString& text)
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    if (responder()) {
+        responder()(title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.exec();
+}
+
+} // namespace platform

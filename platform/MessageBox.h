@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Message boxes as the program shows them: the text, one OK button, no icon,
+// and the application's name as the title. A test may stand in for the
+// user through the responder, and then no box is shown.
+namespace platform {
+
+void MsgBox(const QString& text);
+
+using MessageResponder = std::function<void(const QString& title, const QString& text)>;
+void setMessageResponder(MessageResponder responder);
+
+} // namespace platform
