@@ -26,9 +26,14 @@ QStringList filtersFromRecord(const char* list)
 
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(u';', u' ');
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.simplified());
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        // On the platform "*.*" matches every name, with or without a dot.
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(u' '));
     }
     return filters;
 }
@@ -87,8 +92,26 @@ DialogAnswer FileDialogWindow::run()
 {
     if (exec() != QDialog::Accepted || selectedFiles().isEmpty())
         return DialogAnswer::cancel();
-    const qsizetype filter = nameFilters().indexOf(selectedNameFilter());
-    return DialogAnswer::choose(selectedFiles().constFirst(), std::uint32_t(filter < 0 ? 1 : filter + 1));
+    return DialogAnswer::choose(selectedFiles().constFirst(), std::uint32_t(selectedFilterIndex() + 1));
+}
+
+qsizetype FileDialogWindow::selectedFilterIndex() const
+{
+    // With the details hidden, Qt names the selected filter by its shown
+    // part alone: the full entry less its trailing "(patterns)".
+    const QString selected = selectedNameFilter();
+    const QStringList filters = nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters[i] == selected)
+            return i;
+    }
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString rest = filters[i].mid(selected.size()).trimmed();
+        if (filters[i].startsWith(selected) && rest.startsWith(u'(') && rest.endsWith(u')')
+            && rest.count(u'(') == 1)
+            return i;
+    }
+    return 0;
 }
 
 void FileDialogWindow::accept()

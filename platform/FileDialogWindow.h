@@ -19,6 +19,8 @@ public:
     void accept() override;
 
 private:
+    qsizetype selectedFilterIndex() const;
+
     bool fileMustExist_ = false;
     bool pathMustExist_ = false;
 };

@@ -671,7 +671,12 @@ void TestCommonDialog::realDialogOpensChosenFile()
             preselected = d->selectedFiles();
             parent = d->parentWidget();
             d->selectNameFilter(filters.value(1));
+            // selectFile() drops the view's selection but leaves a focused name
+            // field alone, so the name is typed too.
             d->selectFile(blue);
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(blue);
             d->accept();
         });
         result = dialog.ShowOpen(platform::handleOf(&owner), QStringLiteral("Open ROM"), red,
@@ -687,6 +692,7 @@ void TestCommonDialog::realDialogOpensChosenFile()
     QCOMPARE(preselected, QStringList{QFileInfo(red).absoluteFilePath()});
     QCOMPARE(parent, &owner);
     QCOMPARE(result, QFileInfo(blue).absoluteFilePath());
+    // The user picked the second filter; the index must say so.
     QCOMPARE(dialog.FilterIndex(), 2);
     owner.close();
 }
@@ -698,27 +704,45 @@ void TestCommonDialog::realDialogCancel()
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
 
-    QString directory;
-    QWidget* parent = nullptr;
+    const QString filter = QStringLiteral("All Files (*.*)|*.*|GB ROMs (*.gb)|*.gb|");
     clsCommonDialog dialog;
+    {
+        User user;
+        user.answer = DialogAnswer::choose(QStringLiteral("/roms/red.gb"), 2);
+        dialog.ShowOpen(0, QStringLiteral("Open ROM"), QString(), filter);
+    }
+
+    QString directory;
+    QString selectedFilter;
+    QWidget* parent = nullptr;
     QString result = QStringLiteral("unset");
     {
         DialogDriver driver([&](platform::FileDialogWindow* d) {
             directory = d->directory().absolutePath();
+            selectedFilter = d->selectedNameFilter();
             parent = d->parentWidget();
             d->reject();
         });
-        result = dialog.ShowOpen(platform::handleOf(&owner), QStringLiteral("Open ROM"), dir.path(),
-                                 QStringLiteral("GB ROMs (*.gb)|*.gb"));
+        result = dialog.ShowOpen(platform::handleOf(&owner), QStringLiteral("Open ROM"), dir.path(), filter);
         QVERIFY(driver.acted());
         QVERIFY(!driver.gaveUp());
     }
 
     QCOMPARE(result, QString());
-    QCOMPARE(dialog.FilterIndex(), 0);
+    QCOMPARE(dialog.FilterIndex(), 2);
+    QVERIFY2(selectedFilter.startsWith(QStringLiteral("GB ROMs")), qPrintable(selectedFilter));
     QCOMPARE(directory, QFileInfo(dir.path()).absoluteFilePath());
     QCOMPARE(parent, &owner);
     owner.close();
+
+    // Cancelling on a new object leaves no filter index behind.
+    clsCommonDialog fresh;
+    {
+        DialogDriver driver([](platform::FileDialogWindow* d) { d->reject(); });
+        QCOMPARE(fresh.ShowOpen(0, QStringLiteral("Open ROM"), dir.path(), filter), QString());
+        QVERIFY(driver.acted());
+    }
+    QCOMPARE(fresh.FilterIndex(), 0);
 }
 
 QTEST_MAIN(TestCommonDialog)
