@@ -1,10 +1,16 @@
-#include "PlaceholderWindow.h"
+#include "Form1.h"
+#include "Program.h"
+#include "ProgramWindows.h"
+
 #include <QApplication>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillmere"));
-    PlaceholderWindow window;
-    window.show();
+    Program::setUp(app);
+
+    ProgramWindows windows;
+    Form1 mainForm(windows);
+    mainForm.Show();
     return app.exec();
 }

@@ -1,0 +1,72 @@
+#include "Form5.h"
+
+#include "Pictures.h"
+#include "ProductInfo.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using platform::TwipsRect;
+
+namespace {
+
+// A font the design names, or a plain sans-serif face of the same size and
+// weight where it is missing.
+QFont namedFont(const QString& family, double points, bool bold)
+{
+    QFont font(QStringList{family, QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    // Designs are measured at 96 dots per inch.
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, TwipsRect geometry)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(geometry.toPixels());
+    // Title-bar text colour has no counterpart in the palette: white.
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+platform::FormWindow* Form5::Load()
+{
+    auto* window = new platform::FormWindow(QStringLiteral("Form5"), QStringLiteral("About"), platform::pixelSize(4920, 4245));
+    QWidget* client = window->client();
+
+    auto* image = new QLabel(client);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(aboutPicture());
+    image->setGeometry(TwipsRect{0, 0, 4920, 4245}.toPixels());
+
+    addLabel(client, "Label1", ProductInfo::Name, {1320, 240, 3495, 375})
+        ->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    addLabel(client, "Label2", QStringLiteral("Version %1").arg(ProductInfo::ShortVersion), {2640, 840, 855, 255});
+    addLabel(client, "Label3",
+             QStringLiteral("A program to change which Pokémon Gym Leaders and the Elite 4 use in Red and Blue ROMs."),
+             {1320, 1440, 3255, 855})
+        ->setFont(namedFont(QStringLiteral("MS Reference Sans Serif"), 9, false));
+    addLabel(client, "Label5", ProductInfo::ThanksLine, {1320, 2520, 3495, 495});
+    addLabel(client, "Label4", ProductInfo::MakerLine, {1200, 3240, 1815, 255});
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), client);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(TwipsRect{3120, 3720, 1575, 375}.toPixels());
+    ok->setAutoDefault(false);
+    ok->setDefault(false);
+    ok->setFocus();
+    QObject::connect(ok, &QPushButton::clicked, window, [this] { Command1_Click(); });
+    return window;
+}
