@@ -23,12 +23,20 @@ QStyle* formStyle()
 
 } // namespace
 
+QFont formFont(const QString& family, double points, bool bold)
+{
+    // Liberation Sans keeps the widths of the faces the designs were made with.
+    QFont font(QStringList{family, QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                           QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
 void applyFormLook(QWidget* window)
 {
-    // 8 points at 96 dots per inch, the size the designs were measured in.
-    QFont font = window->font();
-    font.setPixelSize(11);
-    window->setFont(font);
+    window->setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     QStyle* style = formStyle();
     if (!style)

@@ -9,7 +9,7 @@ inline const QString Name = QStringLiteral("Quillmere");
 inline const QString Version = QStringLiteral("1.0.0.1");
 inline const QString FileVersion = QStringLiteral("1.00.0001");
 inline const QString ShortVersion = QStringLiteral("1.0");
-inline const QString MakerLine = QStringLiteral("Made by the Quillmere team, 2026");
-inline const QString ThanksLine = QStringLiteral("Thanks to everyone who charted the trainers' parties of the Red and Blue games.");
+inline const QString MakerLine = QStringLiteral("Quillmere team, 2026");
+inline const QString ThanksLine = QStringLiteral("Thanks to everyone who mapped the trainers' parties of Red and Blue.");
 
 } // namespace ProductInfo

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "ProductInfo.h"
+#include "FormLook.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -10,18 +11,6 @@
 using platform::TwipsRect;
 
 namespace {
-
-// A font the design names, or a plain sans-serif face of the same size and
-// weight where it is missing.
-QFont namedFont(const QString& family, double points, bool bold)
-{
-    QFont font(QStringList{family, QStringLiteral("Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
-    // Designs are measured at 96 dots per inch.
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, TwipsRect geometry)
 {
@@ -52,12 +41,12 @@ platform::FormWindow* Form5::Load()
     image->setGeometry(TwipsRect{0, 0, 4920, 4245}.toPixels());
 
     addLabel(client, "Label1", ProductInfo::Name, {1320, 240, 3495, 375})
-        ->setFont(namedFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        ->setFont(platform::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     addLabel(client, "Label2", QStringLiteral("Version %1").arg(ProductInfo::ShortVersion), {2640, 840, 855, 255});
     addLabel(client, "Label3",
              QStringLiteral("A program to change which Pokémon Gym Leaders and the Elite 4 use in Red and Blue ROMs."),
              {1320, 1440, 3255, 855})
-        ->setFont(namedFont(QStringLiteral("MS Reference Sans Serif"), 9, false));
+        ->setFont(platform::formFont(QStringLiteral("MS Reference Sans Serif"), 9, false));
     addLabel(client, "Label5", ProductInfo::ThanksLine, {1320, 2520, 3495, 495});
     addLabel(client, "Label4", ProductInfo::MakerLine, {1200, 3240, 1815, 255});
 
