@@ -21,12 +21,13 @@ std::optional<std::uint8_t> hexPair(QStringView pair)
 bool writeByte(int number, const QString& path, std::int64_t offset, QStringView pair)
 {
     using platform::FileNumbers;
-    if (offset < 0)
+    // A byte that cannot be written is known before the file is touched.
+    const std::optional<std::uint8_t> value = hexPair(pair);
+    if (offset < 0 || !value)
         return false;
     if (FileNumbers::OpenForReadWrite(number, path) != 0)
         return false;
-    const std::optional<std::uint8_t> value = hexPair(pair);
-    const bool written = value && FileNumbers::Put(number, offset, *value);
+    const bool written = FileNumbers::Put(number, offset, *value);
     const bool closed = FileNumbers::Close(number);
     return written && closed;
 }
