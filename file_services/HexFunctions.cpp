@@ -2,31 +2,39 @@
 
 #include "FileNumbers.h"
 
-#include <cctype>
-#include <optional>
-
 namespace HexFunctions {
 namespace {
 
-std::optional<std::uint8_t> hexPair(QStringView pair)
+int digitValue(QChar c)
 {
-    bool ok = false;
-    const uint value = pair.toUInt(&ok, 16);
-    // toUInt would take a sign or blanks; only two hex digits make a byte.
-    if (!ok || !isxdigit(pair[0].toLatin1()) || !isxdigit(pair[1].toLatin1()))
-        return std::nullopt;
-    return std::uint8_t(value);
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
 }
 
-bool writeByte(int number, const QString& path, std::int64_t offset, QStringView pair)
+bool writeByte(int number, const QString& path, std::int64_t offset, QStringView pair, FileRule rule)
 {
     using platform::FileNumbers;
     // A byte that cannot be written is known before the file is touched.
-    const std::optional<std::uint8_t> value = hexPair(pair);
+    const std::optional<std::uint8_t> value = ParseHexPair(pair);
     if (offset < 0 || !value)
         return false;
-    if (FileNumbers::OpenForReadWrite(number, path) != 0)
-        return false;
+    if (rule == FileRule::CreateOrExtend) {
+        if (FileNumbers::OpenForReadWrite(number, path) != 0)
+            return false;
+    } else {
+        if (FileNumbers::OpenExistingForReadWrite(number, path) != 0)
+            return false;
+        if (!FileNumbers::IsRegularFile(number) || offset >= FileNumbers::Length(number).value_or(0)) {
+            FileNumbers::Close(number);
+            return false;
+        }
+    }
     const bool written = FileNumbers::Put(number, offset, *value);
     const bool closed = FileNumbers::Close(number);
     return written && closed;
@@ -34,7 +42,17 @@ bool writeByte(int number, const QString& path, std::int64_t offset, QStringView
 
 } // namespace
 
-bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data)
+std::optional<std::uint8_t> ParseHexPair(QStringView pair)
+{
+    if (pair.size() != 2)
+        return std::nullopt;
+    const int high = digitValue(pair[0]), low = digitValue(pair[1]);
+    if (high < 0 || low < 0)
+        return std::nullopt;
+    return std::uint8_t(high * 16 + low);
+}
+
+bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data, FileRule rule)
 {
     if (Data.isEmpty())
         return true;
@@ -44,7 +62,7 @@ bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& D
     bool all = true;
     for (qsizetype k = 0; 2 * k < digits.size(); ++k) {
         const std::int64_t offset = std::int64_t(Start) + k;
-        all = writeByte(number, FilePath, offset, QStringView(digits).mid(2 * k, 2)) && all;
+        all = writeByte(number, FilePath, offset, QStringView(digits).mid(2 * k, 2), rule) && all;
     }
     return all;
 }

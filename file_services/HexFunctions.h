@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace HexFunctions {
 
@@ -12,6 +13,15 @@ namespace HexFunctions {
 // cannot be written (unopenable file, offset below 0, a pair that is not
 // hex) is skipped and the rest are still written. Nothing is reported to
 // the user; the result tells whether every byte was written.
-bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data);
+//
+// With ExistingBytesOnly the writer neither creates nor grows a file: a byte
+// is written only where a regular file already has one.
+enum class FileRule { CreateOrExtend, ExistingBytesOnly };
+
+bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data,
+                   FileRule rule = FileRule::CreateOrExtend);
+
+// The byte two hex digits spell (0-9, A-F in either case), or nothing.
+std::optional<std::uint8_t> ParseHexPair(QStringView pair);
 
 } // namespace HexFunctions

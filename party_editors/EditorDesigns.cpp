@@ -5,7 +5,6 @@ namespace {
 
 using platform::FormColor;
 
-// "pkmn3".."pkmn7" and the like.
 QStringList run(const char* prefix, int first, int last)
 {
     QStringList names;
@@ -33,6 +32,7 @@ const EditorDesign& GymLeaders1to4()
         QStringLiteral("Frame5"), QStringLiteral("Loaded ROM:"), 1095, 1455,
         {
             {QStringLiteral("Frame1"), QStringLiteral("Pewter City - Brock's Gym"),
+             // The palette has no workspace colour; Dark is what Qt paints a workspace with.
              FormColor::system(QPalette::Dark), {120, 960, 3255, 1455}, Trainer::Brock, TwoRows, 1575},
             {QStringLiteral("Frame2"), QStringLiteral("Cerulean City - Misty's Gym"),
              FormColor::system(QPalette::Highlight), {3600, 960, 3255, 1455}, Trainer::Misty, TwoRows, 1575},

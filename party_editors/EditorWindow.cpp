@@ -3,6 +3,7 @@
 #include "Frame.h"
 #include "LevelList.h"
 #include "ListCombo.h"
+#include "PartyBlocks.h"
 
 #include <QAction>
 #include <QLabel>
@@ -62,6 +63,8 @@ void EditorWindow::addTrainerFrames(const EditorDesign& design)
     const QStringList species = SpeciesList::items();
     int number = 0;
     for (const TrainerFrameDesign& trainer : design.trainerFrames) {
+        // One row per party slot: the design and the block table must agree.
+        Q_ASSERT(int(trainer.rowTops.size()) == PartyBlocks::of(trainer.trainer).slotCount);
         auto* frame = add(new platform::Frame(trainer.caption, trainer.captionColor, client()), trainer.name);
         frame->setGeometry(trainer.geometry.toPixels());
         frame->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "PartyEditorForm.h"
 
 #include "FileNumbers.h"
+#include "HexFunctions.h"
 #include "ListCombo.h"
 #include "MessageBox.h"
 #include "PartyBlocks.h"
@@ -83,11 +84,13 @@ void PartyEditorForm::enableControls(EditorWindow* window)
     }
 }
 
-void PartyEditorForm::showSlotBytes(EditorWindow* window, const std::vector<std::uint8_t>& bytes)
+void PartyEditorForm::showSlotBytes(EditorWindow* window, const QHash<std::int32_t, std::uint8_t>& bytes)
 {
     for (const size_t position : readOrder(slotTable_)) {
-        SlotByte = bytes[position];
-        platform::ListCombo* combo = window->combo(slotTable_[position].combo);
+        const SlotEntry& entry = slotTable_[position];
+        Q_ASSERT(bytes.contains(entry.offset));
+        SlotByte = bytes.value(entry.offset);
+        platform::ListCombo* combo = window->combo(entry.combo);
         if (SlotByte < combo->count()) {
             combo->setPlaceholderText(QString());
             combo->setListIndex(SlotByte);
@@ -151,9 +154,7 @@ void PartyEditorForm::Write1Byte(const QString& FilePath, std::int32_t Start, co
     if (FileNumbers::OpenForReadWrite(number, FilePath) != 0)
         return;
     const QString digits = (QStringLiteral("00") + Data).right(2);
-    bool ok = false;
-    const uint value = digits.toUInt(&ok, 16);
-    if (ok && value <= 0xFF && digits[0].isLetterOrNumber())
-        FileNumbers::Put(number, Start, std::uint8_t(value));
+    if (const std::optional<std::uint8_t> value = HexFunctions::ParseHexPair(digits))
+        FileNumbers::Put(number, Start, *value);
     FileNumbers::Close(number);
 }

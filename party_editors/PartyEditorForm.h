@@ -6,6 +6,7 @@
 #include "SlotTable.h"
 #include "VersionTag.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -38,7 +39,7 @@ protected:
 
 private:
     void enableControls(EditorWindow* window);
-    void showSlotBytes(EditorWindow* window, const std::vector<std::uint8_t>& bytes);
+    void showSlotBytes(EditorWindow* window, const QHash<std::int32_t, std::uint8_t>& bytes);
     bool saveSlots(EditorWindow* window) const;
 
     const EditorDesign& design_;

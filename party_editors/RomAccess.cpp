@@ -39,7 +39,7 @@ QString hexDigits(std::uint8_t value)
 
 bool WriteSlotByte(const QString& romPath, std::int32_t offset, std::uint8_t value)
 {
-    return HexFunctions::WriteHexBytes(romPath, offset, hexDigits(value));
+    return HexFunctions::WriteHexBytes(romPath, offset, hexDigits(value), HexFunctions::FileRule::ExistingBytesOnly);
 }
 
 } // namespace RomAccess

@@ -62,9 +62,9 @@ std::variant<Opened, Refused> open(const QString& path, const std::vector<PartyB
         const auto party = RomAccess::ReadPartyBlock(file.number(), block);
         if (!party)
             return Refused{Reason::CannotRead};
-        for (const PartySlot& slot : *party) {
-            opened.slotBytes.push_back(slot.level);
-            opened.slotBytes.push_back(slot.species);
+        for (int k = 1; k <= block.slotCount; ++k) {
+            opened.slotBytes.insert(block.levelOffset(k), (*party)[size_t(k - 1)].level);
+            opened.slotBytes.insert(block.speciesOffset(k), (*party)[size_t(k - 1)].species);
         }
     }
     return opened;

@@ -3,6 +3,7 @@
 #include "PartyBlock.h"
 #include "VersionTag.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <variant>
@@ -15,8 +16,8 @@ namespace RomOpener {
 
 struct Opened {
     VersionTag tag;
-    // Per block, level then species of each slot: the order of a SlotTable.
-    std::vector<std::uint8_t> slotBytes;
+    // Each slot byte of the blocks, by its offset.
+    QHash<std::int32_t, std::uint8_t> slotBytes;
 };
 
 struct Refused {

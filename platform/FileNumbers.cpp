@@ -68,6 +68,11 @@ int FileNumbers::OpenForReadWrite(int number, const QString& path)
     return open(number, path, O_RDWR | O_CREAT);
 }
 
+int FileNumbers::OpenExistingForReadWrite(int number, const QString& path)
+{
+    return open(number, path, O_RDWR);
+}
+
 bool FileNumbers::IsOpen(int number)
 {
     return descriptor(number) >= 0;

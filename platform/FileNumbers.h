@@ -25,6 +25,9 @@ public:
     // (its folder must exist). Returns 0 or the errno of the failure.
     static int OpenForReadWrite(int number, const QString& path);
 
+    // Opens an existing file for reading and writing; never creates one.
+    static int OpenExistingForReadWrite(int number, const QString& path);
+
     static bool IsOpen(int number);
     static bool IsRegularFile(int number);
     static std::optional<std::int64_t> Length(int number);

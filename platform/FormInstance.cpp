@@ -17,7 +17,11 @@ void FormInstance::Show()
     if (!window_) {
         window_ = Load();
         applyFormLook(window_);
-        window_->onCloseBox = [this] { CloseBox(); };
+        // A close queued for a window unloaded since must not unload its successor.
+        window_->onCloseBox = [this, loaded = window_.data()] {
+            if (window_ == loaded)
+                CloseBox();
+        };
         FormsRuntime::instance().loaded(this);
     }
     window_->show();

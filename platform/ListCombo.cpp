@@ -1,5 +1,7 @@
 #include "ListCombo.h"
 
+#include <QWheelEvent>
+
 namespace platform {
 
 ListCombo::ListCombo(const QStringList& items, QWidget* parent)
@@ -10,6 +12,16 @@ ListCombo::ListCombo(const QStringList& items, QWidget* parent)
     setMaxVisibleItems(16);
     addItems(items);
     setCurrentIndex(-1);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ListCombo::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling past a list must not change a Pokémon: only the focused one turns.
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void ListCombo::setListIndex(int index)

@@ -15,6 +15,9 @@ public:
     int ListIndex() const { return currentIndex(); }
     // An index outside the list selects nothing.
     void setListIndex(int index);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 } // namespace platform

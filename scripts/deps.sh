@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation xvfb xdotool x11-utils)
+packages=(g++ cmake make qt6-base-dev libgl-dev fonts-liberation xvfb xauth xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,10 @@ mkdir -p "$out"
 
 if [ -z "${E2E_INNER:-}" ]; then
     export E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+    # The server keeps its screen in a file there, in xwd format: the screenshot.
+    export E2E_FBDIR="$out/fb"
+    mkdir -p "$E2E_FBDIR"
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $E2E_FBDIR" "$0" "$@"
 fi
 
 fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
@@ -25,6 +28,9 @@ find_window() { # name, timeout in tenths of a second
 }
 
 unset QT_QPA_PLATFORM
+# In a sanitizer build, what the system's D-Bus library keeps to the end is not ours to report.
+printf 'leak:libdbus-1.so\n' > "$out/lsan.supp"
+export LSAN_OPTIONS="suppressions=$out/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$program" &
 pid=$!
 
@@ -36,7 +42,7 @@ xdotool mousemove $(( X + 16 + 48 )) $(( Y + menu_height + 112 + 12 )) click 1
 
 editor=$(find_window "Gym Leaders 1-4") || fail "the Gym Leaders 1-4 window did not open"
 sleep 0.3
-xwd -root -silent > "$out/e2e.xwd"
+cp "$E2E_FBDIR/Xvfb_screen0" "$out/e2e.xwd"
 [ -s "$out/e2e.xwd" ] || fail "no screenshot"
 
 xdotool windowfocus --sync "$main"
@@ -46,13 +52,24 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 xdotool search --onlyvisible --name "^Quillmere\$" >/dev/null 2>&1 && fail "File > Exit left the main window open"
+# An end of the program would follow the unload at once: give it the chance.
+sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended while an editor window was open"
+find_window "Gym Leaders 1-4" 1 >/dev/null || fail "File > Exit closed the Gym Leaders 1-4 window too"
 
+# The menu's popup is one more window of the program.
+windows_shown() { { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; } | wc -l; }
+before=$(windows_shown)
 xdotool windowfocus --sync "$editor"
 xdotool key alt+f
-sleep 0.3
-xdotool key Up Return
 for _ in $(seq 1 50); do
+    [ "$(windows_shown)" -gt "$before" ] && break
+    sleep 0.1
+done
+[ "$(windows_shown)" -gt "$before" ] || fail "Alt+F did not open the editor's File menu"
+# Up from the first entry wraps round to the last: Close.
+xdotool key Up Return
+for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

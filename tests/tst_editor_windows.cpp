@@ -1,0 +1,744 @@
+#include "DialogSeam.h"
+#include "EditorDesigns.h"
+#include "FileNumbers.h"
+#include "FormWindow.h"
+#include "FormsRuntime.h"
+#include "Frame.h"
+#include "LevelList.h"
+#include "MessageBox.h"
+#include "PartyBlocks.h"
+#include "PartyEditorForm.h"
+#include "RomImage.h"
+#include "SpeciesList.h"
+#include "TempDir.h"
+#include "WindowHandles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+const EditorDesign& designOf(const QString& form)
+{
+    if (form == u"Form2")
+        return EditorDesigns::GymLeaders5to8();
+    if (form == u"Form4")
+        return EditorDesigns::Elite4();
+    return EditorDesigns::GymLeaders1to4();
+}
+
+void addFormRows()
+{
+    QTest::addColumn<QString>("form");
+    for (const char* form : {"Form3", "Form2", "Form4"})
+        QTest::newRow(form) << QString::fromLatin1(form);
+}
+
+// What the list shows for a code in this combo box, the one spelled another way included.
+QString itemText(const EditorDesign& design, const SlotEntry& entry, int code)
+{
+    if (entry.kind == SlotEntry::Kind::Level)
+        return LevelList::item(code);
+    const auto& variant = design.speciesVariant;
+    if (variant && variant->comboNumber == entry.number && variant->variant.code == code)
+        return QString::fromLatin1(variant->variant.text);
+    return SpeciesList::item(code);
+}
+
+// fillSlots, then every slot byte moved on, so no slot keeps its value.
+RomImage shiftedImage(const char* title)
+{
+    RomImage image(title);
+    image.fillSlots();
+    for (const PartyBlock& block : PartyBlocks::All) {
+        for (int k = 1; k <= block.slotCount; ++k) {
+            const auto level = std::uint8_t(image.bytes()[block.levelOffset(k)]);
+            const auto species = std::uint8_t(image.bytes()[block.speciesOffset(k)]);
+            image.set(block.levelOffset(k), std::uint8_t((level + 50) % LevelList::Count));
+            image.set(block.speciesOffset(k), std::uint8_t((species + 100) % SpeciesList::Count));
+        }
+    }
+    return image;
+}
+
+QByteArray bytesOf(const QString& path) { return RomImage::read(path); }
+
+QList<qsizetype> differences(const QByteArray& a, const QByteArray& b)
+{
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            offsets << i;
+    }
+    return offsets;
+}
+
+int openDescriptorCount()
+{
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = ::readdir(dir))
+        count += entry->d_name[0] != '.';
+    ::closedir(dir);
+    return count;
+}
+
+template <typename T = QWidget> T* child(const PartyEditorForm& form, const QString& name)
+{
+    return form.window() ? form.window()->findChild<T*>(name) : nullptr;
+}
+
+QAction* action(const PartyEditorForm& form, const char* name) { return child<QAction>(form, QLatin1String(name)); }
+QComboBox* combo(const PartyEditorForm& form, const QString& name) { return child<QComboBox>(form, name); }
+
+QList<QComboBox*> combos(const PartyEditorForm& form)
+{
+    QList<QComboBox*> all;
+    for (const SlotEntry& entry : form.slotTable())
+        all << combo(form, entry.combo);
+    return all;
+}
+
+QList<int> indexes(const PartyEditorForm& form)
+{
+    QList<int> all;
+    for (const QComboBox* c : combos(form))
+        all << c->currentIndex();
+    return all;
+}
+
+std::int32_t offsetOf(const PartyEditorForm& form, const QString& comboName)
+{
+    for (const SlotEntry& entry : form.slotTable()) {
+        if (entry.combo == comboName)
+            return entry.offset;
+    }
+    return -1;
+}
+
+// Everything the user sees of a window and what the form remembers: the
+// first three items are the caption, the ROM and its tag.
+QStringList stateOf(const PartyEditorForm& form)
+{
+    QStringList state{child<QLabel>(form, "headr")->text(), form.romPath(),
+                      form.versionTag() ? form.versionTag()->text() : QStringLiteral("none")};
+    state << QStringLiteral("save %1").arg(action(form, "cmdSave")->isEnabled());
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Label1"})
+        state << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(child(form, QLatin1String(name))->isEnabled());
+    for (const QComboBox* c : combos(form)) {
+        state << QStringLiteral("%1 %2 %3 [%4]")
+                     .arg(c->objectName())
+                     .arg(c->currentIndex())
+                     .arg(c->isEnabled())
+                     .arg(c->placeholderText());
+    }
+    return state;
+}
+
+} // namespace
+
+// The three editor windows driven as a user would: first state, Open ROM
+// and its refusals, Close and Show, tab order (Save ROM: tst_editor_save).
+// Every test leaves no window loaded and both seams reset.
+class TestEditorWindows : public QObject {
+    Q_OBJECT
+
+    struct Shown {
+        QString title, text;
+    };
+    struct Seen {
+        platform::DialogKind kind = platform::DialogKind::Save;
+        platform::Hwnd owner = 0;
+        QString title;
+        QByteArray filter;
+        std::uint32_t flags = 0;
+        QByteArray initialDir;
+    };
+
+    std::unique_ptr<TempDir> dir_;
+    std::vector<std::unique_ptr<PartyEditorForm>> forms_;
+    QList<Shown> shown_;
+    QList<Seen> seen_;
+    platform::DialogAnswer answer_;
+
+    PartyEditorForm& show(const QString& form)
+    {
+        forms_.push_back(std::make_unique<PartyEditorForm>(designOf(form)));
+        forms_.back()->Show();
+        return *forms_.back();
+    }
+
+    void open(PartyEditorForm& form, const QString& path)
+    {
+        answer_ = platform::DialogAnswer::choose(path);
+        action(form, "cmdOpen")->trigger();
+    }
+
+    void cancelOpen(PartyEditorForm& form)
+    {
+        answer_ = platform::DialogAnswer::cancel();
+        action(form, "cmdOpen")->trigger();
+    }
+
+    void save(PartyEditorForm& form) { action(form, "cmdSave")->trigger(); }
+
+    QString put(const QString& name, const RomImage& image)
+    {
+        const QString path = dir_->file(name);
+        if (!image.writeTo(path))
+            QTest::qFail(qPrintable(QStringLiteral("cannot write ") + path), __FILE__, __LINE__);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Quillmere")); }
+
+    void init()
+    {
+        dir_ = std::make_unique<TempDir>();
+        shown_.clear();
+        seen_.clear();
+        platform::setMessageResponder([this](const QString& title, const QString& text) { shown_.append({title, text}); });
+        platform::setDialogResponder([this](platform::DialogKind kind, const platform::OPENFILENAME& record) {
+            Seen seen;
+            seen.kind = kind;
+            seen.owner = record.hwndOwner;
+            seen.title = record.lpstrTitle ? QString::fromUtf8(record.lpstrTitle) : QString();
+            for (qsizetype i = 0; record.lpstrFilter && !seen.filter.endsWith(QByteArray(2, '\0')); ++i)
+                seen.filter.append(record.lpstrFilter[i]);
+            seen.flags = record.Flags;
+            seen.initialDir = record.lpstrInitialDir ? QByteArray(record.lpstrInitialDir) : QByteArray();
+            seen_.append(seen);
+            return answer_;
+        });
+    }
+
+    void cleanup()
+    {
+        platform::setDialogResponder({});
+        platform::setMessageResponder({});
+        for (const auto& form : forms_)
+            form->Unload();
+        forms_.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dir_.reset();
+        QCOMPARE(platform::FormsRuntime::instance().loadedCount(), 0);
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<const platform::FormWindow*>(w), qPrintable(w->objectName()));
+    }
+
+    void firstState_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("slotCount");
+        QTest::addColumn<bool>("combosDisabled");
+        QTest::addColumn<QString>("label1");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("openText");
+        QTest::addColumn<QString>("infoFrame");
+        QTest::newRow("Form3") << "Form3" << "Gym Leaders 1-4" << QSize(465, 304) << 10 << false << "Loaded ROM:"
+                               << "&File" << "Open ROM..." << "Frame5";
+        QTest::newRow("Form2") << "Form2" << "Gym Leaders 5-8" << QSize(465, 423) << 17 << true << "Loaded ROM:"
+                               << "File" << "Open ROM..." << "Frame5";
+        QTest::newRow("Form4") << "Form4" << "Elite 4" << QSize(465, 462) << 20 << false << "Loaded Rom: "
+                               << "File" << "Open ROM" << "Frame1";
+    }
+
+    void firstState()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        QFETCH(int, slotCount);
+        QFETCH(bool, combosDisabled);
+        QFETCH(QString, label1);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, openText);
+        QFETCH(QString, infoFrame);
+        PartyEditorForm& f = show(form);
+        QCOMPARE(f.window()->objectName(), form);
+        QCOMPARE(f.window()->windowTitle(), caption);
+        QCOMPARE(f.window()->client()->size(), client);
+
+        QVERIFY(!action(f, "cmdSave")->isEnabled());
+        for (int n = 1; n <= 5; ++n) {
+            const QWidget* frame = child(f, QStringLiteral("Frame%1").arg(n));
+            QVERIFY2(frame && !frame->isEnabled(), qPrintable(QString::number(n)));
+        }
+        const auto* label = child<QLabel>(f, "Label1");
+        QVERIFY(label && !label->isEnabledTo(label->parentWidget()));
+        QCOMPARE(label->text(), label1);
+        const auto* headr = child<QLabel>(f, "headr");
+        QVERIFY(headr && headr->isEnabledTo(headr->parentWidget()));
+        QCOMPARE(headr->text(), QString());
+
+        for (const QString& prefix : {QStringLiteral("pkmn"), QStringLiteral("level")}) {
+            for (int n = 1; n <= slotCount; ++n) {
+                const auto* c = combo(f, prefix + QString::number(n));
+                QVERIFY2(c, qPrintable(prefix + QString::number(n)));
+                QCOMPARE(c->currentIndex(), -1);
+                QCOMPARE(c->count(), prefix == u"pkmn" ? 191 : 101);
+                // Inside a disabled frame: only Form2 disables the combo boxes themselves.
+                QCOMPARE(c->isEnabledTo(c->parentWidget()), !combosDisabled);
+                QVERIFY(!c->isEnabled());
+            }
+            QVERIFY(!child(f, prefix + QString::number(slotCount + 1)));
+        }
+
+        const auto* menu = child<QMenu>(f, "cmdFile");
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), fileMenu);
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items[0], action(f, "cmdOpen"));
+        QCOMPARE(items[0]->text(), openText);
+        QCOMPARE(items[1], action(f, "cmdSave"));
+        QCOMPARE(items[1]->text(), QStringLiteral("Save ROM"));
+        QVERIFY(items[2]->isSeparator());
+        QCOMPARE(items[3], action(f, "cmdExit"));
+        QCOMPARE(items[3]->text(), QStringLiteral("Close"));
+
+        const auto* info = child<QGroupBox>(f, infoFrame);
+        QVERIFY(info);
+        QCOMPARE(info->title(), QStringLiteral("Rom Information"));
+        QCOMPARE(label->parentWidget(), info);
+        QCOMPARE(headr->parentWidget(), info);
+
+        action(f, "cmdSave")->trigger();
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("Form3 Frame4") << "Form3" << "Frame4" << QRect(240, 176, 217, 121);
+        QTest::newRow("Form3 pkmn8") << "Form3" << "pkmn8" << QRect(8, 24, 97, 21);
+        QTest::newRow("Form3 info") << "Form3" << "Frame5" << QRect(240, 8, 217, 41);
+        QTest::newRow("Form4 level1") << "Form4" << "level1" << QRect(136, 24, 57, 21);
+        QTest::newRow("Form2 pkmn9") << "Form2" << "pkmn9" << QRect(8, 24, 105, 21);
+        QTest::newRow("Form2 pkmn10") << "Form2" << "pkmn10" << QRect(8, 64, 105, 21);
+        QTest::newRow("Form2 level12") << "Form2" << "level12" << QRect(144, 144, 57, 21);
+    }
+
+    void geometry()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        const QWidget* w = child(show(form), name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(), pixels);
+    }
+
+    void captionColors_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QColor>("color"); // invalid: the palette's highlight
+        QTest::newRow("Form2 Frame1") << "Form2" << "Frame1" << QColor(255, 0, 255);
+        QTest::newRow("Form4 Frame5") << "Form4" << "Frame5" << QColor(128, 64, 0);
+        QTest::newRow("Form3 info") << "Form3" << "Frame5" << QColor(0, 0, 255);
+        QTest::newRow("Form2 info") << "Form2" << "Frame5" << QColor(0, 0, 255);
+        QTest::newRow("Form4 info") << "Form4" << "Frame1" << QColor(0, 0, 255);
+        QTest::newRow("Form3 Frame2") << "Form3" << "Frame2" << QColor();
+    }
+
+    void captionColors()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, frame);
+        QFETCH(QColor, color);
+        const auto* f = child<platform::Frame>(show(form), frame);
+        QVERIFY(f);
+        QCOMPARE(f->captionColor(), color.isValid() ? color : f->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
+    void openShowsRom_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        for (const char* form : {"Form3", "Form2", "Form4"}) {
+            QTest::addRow("%s red", form) << form << "POKEMON RED" << "Pokémon Red";
+            QTest::addRow("%s blue", form) << form << "POKEMON BLUE" << "Pokémon Blue";
+        }
+    }
+
+    void openShowsRom()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        const QString path = put("rom.gb", RomImage(qPrintable(title)).fillSlots());
+        const QByteArray before = bytesOf(path);
+        PartyEditorForm& f = show(form);
+        open(f, path);
+
+        QCOMPARE(child<QLabel>(f, "headr")->text(), caption);
+        QVERIFY(action(f, "cmdSave")->isEnabled());
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(child(f, QStringLiteral("Frame%1").arg(n))->isEnabled());
+        QVERIFY(child(f, "Label1")->isEnabled());
+        for (const SlotEntry& entry : f.slotTable()) {
+            const QComboBox* c = combo(f, entry.combo);
+            const int code = std::uint8_t(before[entry.offset]);
+            QVERIFY2(c->isEnabled(), qPrintable(entry.combo));
+            QCOMPARE(c->currentIndex(), code);
+            QCOMPARE(c->currentText(), itemText(f.design(), entry, code));
+        }
+
+        QCOMPARE(seen_.size(), 1);
+        QCOMPARE(seen_[0].kind, platform::DialogKind::Open);
+        QCOMPARE(seen_[0].title, QStringLiteral("Open Pokémon Red or Blue ROM..."));
+        QCOMPARE(seen_[0].filter, QByteArrayLiteral("GB ROMs (*.gb)\0*.gb\0\0"));
+        QCOMPARE(seen_[0].flags, 0x1804u);
+        QCOMPARE(seen_[0].initialDir, QByteArray());
+        QCOMPARE(seen_[0].owner, platform::handleOf(f.window()));
+        QVERIFY(shown_.isEmpty());
+        QCOMPARE(bytesOf(path), before);
+    }
+
+    void slotOffsets_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Form3 level1") << "Form3" << "level1" << 0x3A3B6 << 77;
+        QTest::newRow("Form3 pkmn1") << "Form3" << "pkmn1" << 0x3A3B7 << 0xB9;
+        QTest::newRow("Form3 pkmn10") << "Form3" << "pkmn10" << 0x3A3CF << 0xB9;
+        QTest::newRow("Form2 pkmn1") << "Form2" << "pkmn1" << 0x3A3D3 << 0xB9;
+        QTest::newRow("Form2 level9") << "Form2" << "level9" << 0x3A3DC << 77;
+        QTest::newRow("Form2 pkmn17") << "Form2" << "pkmn17" << 0x3A29A << 0xB9;
+        QTest::newRow("Form2 level13") << "Form2" << "level13" << 0x3A291 << 77;
+        QTest::newRow("Form4 pkmn1") << "Form4" << "pkmn1" << 0x3A4BD << 0xB9;
+        QTest::newRow("Form4 level6") << "Form4" << "level6" << 0x3A3AA << 77;
+        QTest::newRow("Form4 pkmn20") << "Form4" << "pkmn20" << 0x3A52C << 0xB9;
+    }
+
+    void slotOffsets()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(int, offset);
+        QFETCH(int, code);
+        RomImage image;
+        image.fillSlots().set(offset, std::uint8_t(code));
+        PartyEditorForm& f = show(form);
+        open(f, put("red.gb", image));
+        QCOMPARE(offsetOf(f, name), offset);
+        QCOMPARE(combo(f, name)->currentIndex(), code);
+    }
+
+    void speciesVariant_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Form2 pkmn13 0x12") << "Form2" << "pkmn13" << 0x12 << " Rhyhorn";
+        QTest::newRow("Form2 pkmn14 0x12") << "Form2" << "pkmn14" << 0x12 << " Ryhorn";
+        QTest::newRow("Form2 pkmn13 0xAB") << "Form2" << "pkmn13" << 0xAB << " Areodactyl";
+        QTest::newRow("Form3 pkmn1 0x12") << "Form3" << "pkmn1" << 0x12 << " Ryhorn";
+        QTest::newRow("Form4 pkmn19 0xAB") << "Form4" << "pkmn19" << 0xAB << " Aerodactyl";
+        QTest::newRow("Form4 pkmn20 0xAB") << "Form4" << "pkmn20" << 0xAB << " Areodactyl";
+        QTest::newRow("Form4 pkmn19 0x12") << "Form4" << "pkmn19" << 0x12 << " Ryhorn";
+    }
+
+    void speciesVariant()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        PartyEditorForm& f = show(form);
+        RomImage image;
+        image.fillSlots().set(offsetOf(f, name), std::uint8_t(code));
+        open(f, put("red.gb", image));
+        QCOMPARE(combo(f, name)->currentText(), text);
+    }
+
+    void greenKeepsCombos_data() { addFormRows(); }
+
+    void greenKeepsCombos()
+    {
+        QFETCH(QString, form);
+        const QString red = put("red.gb", RomImage().fillSlots());
+        const QString green = put("green.gb", RomImage("POKEMON GREEN").fillSlots());
+        PartyEditorForm& f = show(form);
+        open(f, green);
+        QCOMPARE(child<QLabel>(f, "headr")->text(), QStringLiteral("Pokémon Green"));
+        QVERIFY(action(f, "cmdSave")->isEnabled());
+        for (const QComboBox* c : combos(f)) {
+            QVERIFY(c->isEnabled());
+            QCOMPARE(c->currentIndex(), -1);
+        }
+        open(f, red);
+        const QList<int> shownRed = indexes(f);
+        QVERIFY(!shownRed.contains(-1));
+        open(f, green);
+        QCOMPARE(child<QLabel>(f, "headr")->text(), QStringLiteral("Pokémon Green"));
+        QCOMPARE(indexes(f), shownRed);
+        QVERIFY(shown_.isEmpty());
+    }
+
+    void cancelKeepsRom()
+    {
+        const QString red = put("red.gb", RomImage().fillSlots());
+        PartyEditorForm& f = show("Form3");
+        const QStringList fresh = stateOf(f);
+        cancelOpen(f);
+        QCOMPARE(stateOf(f), fresh);
+
+        open(f, red);
+        const QStringList opened = stateOf(f);
+        cancelOpen(f);
+        QCOMPARE(seen_.size(), 3);
+        QCOMPARE(stateOf(f), opened);
+        QCOMPARE(f.romPath(), red);
+        QVERIFY(shown_.isEmpty());
+
+        const QByteArray before = bytesOf(red);
+        combo(f, "level6")->setCurrentIndex(42);
+        save(f);
+        QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{0x3A3C4});
+    }
+
+    void refusedOpenKeepsWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("unsupported");
+        QTest::newRow("tag YEL") << "POKEMON YELLOW" << true;
+        QTest::newRow("tag red") << "POKEMON red" << true;
+        QTest::newRow("tag Red") << "POKEMON Red" << true;
+        QTest::newRow("too short for the tag") << "short tag" << true;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("directory") << "directory" << false;
+        QTest::newRow("fifo") << "fifo" << false;
+        QTest::newRow("too short for the slots") << "short slots" << false;
+    }
+
+    void refusedOpenKeepsWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, unsupported);
+        const QString red = put("red.gb", RomImage().fillSlots());
+        const QString bad = dir_->file("x.gb");
+        if (kind == u"short tag")
+            put("x.gb", RomImage("POKEMON RED", 0x100));
+        else if (kind == u"short slots")
+            put("x.gb", RomImage("POKEMON RED", PartyBlocks::minimumImageLength() - 1).fillSlots());
+        else if (kind == u"directory")
+            QVERIFY(QDir(dir_->path()).mkdir("x.gb"));
+        else if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else if (kind != u"missing")
+            put("x.gb", RomImage(qPrintable(kind)).fillSlots());
+        const bool regular = QFileInfo(bad).isFile();
+        const QByteArray badBytes = regular ? bytesOf(bad) : QByteArray();
+
+        // On a fresh window, then on one showing a ROM: nothing changes.
+        PartyEditorForm& f = show("Form3");
+        for (const bool afterRed : {false, true}) {
+            if (afterRed)
+                open(f, red);
+            const QStringList before = stateOf(f);
+            shown_.clear();
+            open(f, bad);
+            QCOMPARE(stateOf(f), before);
+            QCOMPARE(shown_.size(), 1);
+            QCOMPARE(shown_[0].title, QStringLiteral("Quillmere"));
+            if (unsupported) {
+                QCOMPARE(shown_[0].text, QStringLiteral("Unsupported Rom"));
+            } else {
+                QVERIFY2(shown_[0].text != QStringLiteral("Unsupported Rom"), qPrintable(shown_[0].text));
+                QVERIFY2(shown_[0].text.contains(bad), qPrintable(shown_[0].text));
+            }
+        }
+        QCOMPARE(f.romPath(), red);
+        QCOMPARE(f.versionTag()->text(), QStringLiteral("RED"));
+
+        const QByteArray before = bytesOf(red);
+        combo(f, "pkmn3")->setCurrentIndex(0x99);
+        save(f);
+        QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{0x3A3BD});
+        QCOMPARE(QFileInfo(bad).isFile(), regular);
+        QCOMPARE(QFileInfo::exists(bad), kind != u"missing");
+        if (regular)
+            QCOMPARE(bytesOf(bad), badBytes);
+    }
+
+    void secondOpenReplacesFirst_data() { addFormRows(); }
+
+    void secondOpenReplacesFirst()
+    {
+        QFETCH(QString, form);
+        const QString first = put("red.gb", RomImage().fillSlots());
+        const QString second = put("blue.gb", shiftedImage("POKEMON BLUE"));
+        const QByteArray firstBytes = bytesOf(first), secondBytes = bytesOf(second);
+        PartyEditorForm& f = show(form);
+        open(f, first);
+        open(f, second);
+        QCOMPARE(child<QLabel>(f, "headr")->text(), QStringLiteral("Pokémon Blue"));
+        for (const SlotEntry& entry : f.slotTable())
+            QCOMPARE(combo(f, entry.combo)->currentIndex(), int(std::uint8_t(secondBytes[entry.offset])));
+
+        const SlotEntry& last = f.slotTable().back();
+        combo(f, last.combo)->setCurrentIndex(3);
+        save(f);
+        QCOMPARE(bytesOf(first), firstBytes);
+        QCOMPARE(differences(secondBytes, bytesOf(second)), QList<qsizetype>{last.offset});
+    }
+
+    void closeAndShowAgain_data() { addFormRows(); }
+
+    void closeAndShowAgain()
+    {
+        QFETCH(QString, form);
+        const QString red = put("red.gb", RomImage().fillSlots());
+        const QByteArray before = bytesOf(red);
+        PartyEditorForm& f = show(form);
+        const QStringList fresh = stateOf(f);
+        open(f, red);
+        combo(f, "level2")->setCurrentIndex(99);
+
+        const QPointer<QWidget> old = f.window();
+        action(f, "cmdExit")->trigger();
+        QVERIFY(!f.IsLoaded());
+        QVERIFY(!old->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        // Unsaved choices go with the window.
+        QCOMPARE(bytesOf(red), before);
+        QVERIFY(shown_.isEmpty());
+
+        f.Show();
+        QVERIFY(f.window() && f.window()->isVisible());
+        QCOMPARE(stateOf(f).mid(3), fresh.mid(3));
+        QCOMPARE(child<QLabel>(f, "headr")->text(), QString());
+        QCOMPARE(f.romPath(), red);
+        QCOMPARE(f.versionTag()->text(), QStringLiteral("RED"));
+
+        // The new window's own menu opens, with the new window as owner.
+        open(f, red);
+        QCOMPARE(seen_.last().owner, platform::handleOf(f.window()));
+        QCOMPARE(combo(f, "level2")->currentIndex(), int(std::uint8_t(before[offsetOf(f, "level2")])));
+    }
+
+    void closeBoxUnloads()
+    {
+        PartyEditorForm& f = show("Form4");
+        open(f, put("red.gb", RomImage().fillSlots()));
+        const QPointer<QWidget> old = f.window();
+        f.window()->close();
+        QVERIFY(!f.IsLoaded());
+        QVERIFY(shown_.isEmpty());
+
+        // A close reaching the old window before it is gone spares its successor.
+        f.Show();
+        QVERIFY(old);
+        old->close();
+        QVERIFY(f.IsLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        QVERIFY(f.IsLoaded());
+    }
+
+    void showWhileOpenKeepsWindow()
+    {
+        PartyEditorForm& f = show("Form2");
+        open(f, put("red.gb", RomImage().fillSlots()));
+        combo(f, "pkmn13")->setCurrentIndex(0x12);
+        const QWidget* w = f.window();
+        const QStringList before = stateOf(f);
+        f.Show();
+        QCOMPARE(f.window(), w);
+        QCOMPARE(stateOf(f), before);
+        QCOMPARE(combo(f, "pkmn13")->currentText(), QStringLiteral(" Rhyhorn"));
+    }
+
+    void lastFormUnloadedSignal()
+    {
+        QSignalSpy spy(&platform::FormsRuntime::instance(), &platform::FormsRuntime::lastFormUnloaded);
+        PartyEditorForm& a = show("Form3");
+        PartyEditorForm& b = show("Form2");
+        show("Form4").Unload();
+        QCOMPARE(spy.count(), 0);
+        action(a, "cmdExit")->trigger();
+        QCOMPARE(spy.count(), 0);
+        b.window()->close();
+        QCOMPARE(spy.count(), 1);
+        a.Show();
+        a.Unload();
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Form2 pkmn12") << "Form2" << "pkmn12" << "level9";
+        QTest::newRow("Form3 level2") << "Form3" << "level2" << "pkmn3";
+        QTest::newRow("Form4 pkmn5") << "Form4" << "pkmn5" << "level1";
+        QTest::newRow("Form4 level6") << "Form4" << "level6" << "pkmn7";
+        QTest::newRow("Form4 level20") << "Form4" << "level20" << "pkmn1";
+    }
+
+    void tabOrder()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        PartyEditorForm& f = show(form);
+        open(f, put("red.gb", RomImage().fillSlots()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        QComboBox* start = combo(f, from);
+        start->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child(f, to));
+    }
+
+    void noDescriptorLeftOpen()
+    {
+        const QString red = put("red.gb", RomImage().fillSlots());
+        const QString tooShort = put("short.gb", RomImage("POKEMON RED", PartyBlocks::minimumImageLength() - 1));
+        PartyEditorForm& f = show("Form4");
+        // The first round may load fonts and the like; it only warms up.
+        open(f, red);
+        save(f);
+        const int descriptors = openDescriptorCount();
+        open(f, red);
+        QCOMPARE(openDescriptorCount(), descriptors);
+        save(f);
+        QCOMPARE(openDescriptorCount(), descriptors);
+        open(f, tooShort);
+        QCOMPARE(openDescriptorCount(), descriptors);
+        QCOMPARE(platform::FileNumbers::FreeFile(), 1);
+    }
+};
+
+QTEST_MAIN(TestEditorWindows)
+#include "tst_editor_windows.moc"
