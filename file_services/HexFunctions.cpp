@@ -27,13 +27,8 @@ bool writeByte(int number, const QString& path, std::int64_t offset, QStringView
     if (rule == FileRule::CreateOrExtend) {
         if (FileNumbers::OpenForReadWrite(number, path) != 0)
             return false;
-    } else {
-        if (FileNumbers::OpenExistingForReadWrite(number, path) != 0)
-            return false;
-        if (!FileNumbers::IsRegularFile(number) || offset >= FileNumbers::Length(number).value_or(0)) {
-            FileNumbers::Close(number);
-            return false;
-        }
+    } else if (FileNumbers::OpenExistingForReadWrite(number, path) != 0) {
+        return false;
     }
     const bool written = FileNumbers::Put(number, offset, *value);
     const bool closed = FileNumbers::Close(number);

@@ -14,9 +14,8 @@ namespace HexFunctions {
 // hex) is skipped and the rest are still written. Nothing is reported to
 // the user; the result tells whether every byte was written.
 //
-// With ExistingBytesOnly the writer neither creates nor grows a file: a byte
-// is written only where a regular file already has one.
-enum class FileRule { CreateOrExtend, ExistingBytesOnly };
+// With ExistingFileOnly a missing file is not created: its bytes fail.
+enum class FileRule { CreateOrExtend, ExistingFileOnly };
 
 bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data,
                    FileRule rule = FileRule::CreateOrExtend);

@@ -30,6 +30,7 @@ QString nativeName(const QString& path) { return QDir::toNativeSeparators(path);
 PartyEditorForm::PartyEditorForm(const EditorDesign& design)
     : design_(design)
     , slotTable_(slotTableOf(design))
+    , enablingOrder_(enablingOrder(design))
 {
 }
 
@@ -76,7 +77,7 @@ void PartyEditorForm::cmdOpen_Click()
 
 void PartyEditorForm::enableControls(EditorWindow* window)
 {
-    for (const QString& name : enablingOrder(design_)) {
+    for (const QString& name : enablingOrder_) {
         if (name == QLatin1String("cmdSave"))
             window->cmdSave()->setEnabled(true);
         else if (QWidget* control = window->control(name))

@@ -44,6 +44,7 @@ private:
 
     const EditorDesign& design_;
     const SlotTable slotTable_;
+    const QStringList enablingOrder_;
 
     QString RomPath;
     std::optional<::VersionTag> VersionTag;

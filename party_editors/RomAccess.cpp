@@ -34,12 +34,14 @@ std::optional<std::vector<PartySlot>> ReadPartyBlock(int fileNumber, const Party
 
 QString hexDigits(std::uint8_t value)
 {
-    return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper();
+    constexpr char16_t Digits[] = u"0123456789ABCDEF";
+    const QChar pair[2] = {QChar(Digits[value >> 4]), QChar(Digits[value & 0xF])};
+    return QString(pair, 2);
 }
 
 bool WriteSlotByte(const QString& romPath, std::int32_t offset, std::uint8_t value)
 {
-    return HexFunctions::WriteHexBytes(romPath, offset, hexDigits(value), HexFunctions::FileRule::ExistingBytesOnly);
+    return HexFunctions::WriteHexBytes(romPath, offset, hexDigits(value), HexFunctions::FileRule::ExistingFileOnly);
 }
 
 } // namespace RomAccess

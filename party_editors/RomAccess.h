@@ -18,8 +18,8 @@ std::optional<VersionTag> ReadVersionTag(int fileNumber);
 std::optional<std::vector<PartySlot>> ReadPartyBlock(int fileNumber, const PartyBlock& block);
 
 // The one byte at offset, as two upper-case hex digits through the byte
-// writer, which opens and closes the file around it. It writes only over a
-// byte the file already has: a ROM is never created or grown. True when written.
+// writer, which opens and closes the file around it. A missing ROM is never
+// created. True when written.
 bool WriteSlotByte(const QString& romPath, std::int32_t offset, std::uint8_t value);
 
 // The two upper-case hex digits of a byte: 5 gives "05", 190 gives "BE".

@@ -1,13 +1,26 @@
 #include "FormLook.h"
 
 #include <QApplication>
-#include <QFont>
+#include <QComboBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
 
 namespace platform {
 namespace {
+
+// A combo box looks after the views of its own list; restyling them would
+// lay out every item again.
+bool insideComboBox(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QStyle* formStyle()
 {
@@ -21,8 +34,6 @@ QStyle* formStyle()
     return style;
 }
 
-} // namespace
-
 QFont formFont(const QString& family, double points, bool bold)
 {
     // Liberation Sans keeps the widths of the faces the designs were made with.
@@ -34,16 +45,22 @@ QFont formFont(const QString& family, double points, bool bold)
     return font;
 }
 
+QFont formDefaultFont()
+{
+    return formFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
 void applyFormLook(QWidget* window)
 {
-    window->setFont(formFont(QStringLiteral("MS Sans Serif"), 8.25));
-
     QStyle* style = formStyle();
     if (!style)
         return;
-    window->setStyle(style);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        child->setStyle(style);
+    if (window->style() != style)
+        window->setStyle(style);
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->style() != style && !insideComboBox(child, window))
+            child->setStyle(style);
+    }
 }
 
 } // namespace platform

@@ -3,13 +3,19 @@
 #include <QFont>
 #include <QString>
 
+class QStyle;
 class QWidget;
 
+// Forms are laid out in fixed pixels for a compact classic look: their
+// controls take the style and default font whose metrics those layouts
+// were made for, whatever the desktop's own theme.
 namespace platform {
 
-// Forms are laid out in fixed pixels for a compact classic look; this gives
-// a loaded window and every control in it the style and default font whose
-// metrics those layouts were made for, whatever the desktop's own theme.
+QStyle* formStyle();
+QFont formDefaultFont();
+
+// Gives a loaded window and every control in it the form style; controls
+// that set it themselves (before filling their lists) are left alone.
 void applyFormLook(QWidget* window);
 
 // A font a design names, at its size in points at 96 dots per inch; where

@@ -1,5 +1,7 @@
 #include "FormWindow.h"
 
+#include "FormLook.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -9,6 +11,8 @@ namespace platform {
 FormWindow::FormWindow(const QString& name, const QString& caption, QSize clientPixels)
     : client_(new QWidget(this))
 {
+    // Set before any control exists, so that each takes it as it is made.
+    setFont(formDefaultFont());
     setObjectName(name);
     setWindowTitle(caption);
     client_->setObjectName(name + QStringLiteral("_client"));

@@ -1,5 +1,7 @@
 #include "ListCombo.h"
 
+#include "FormLook.h"
+
 #include <QWheelEvent>
 
 namespace platform {
@@ -7,6 +9,9 @@ namespace platform {
 ListCombo::ListCombo(const QStringList& items, QWidget* parent)
     : QComboBox(parent)
 {
+    // Styled before the list is filled: restyling a full list lays it out again.
+    if (QStyle* style = formStyle())
+        setStyle(style);
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
