@@ -1,18 +1,9 @@
-#include "DialogSeam.h"
 #include "EditorDesigns.h"
+#include "EditorHarness.h"
 #include "FileNumbers.h"
-#include "FormWindow.h"
-#include "FormsRuntime.h"
-#include "LevelList.h"
-#include "MessageBox.h"
-#include "PartyBlocks.h"
 #include "PartyEditorForm.h"
 #include "RomImage.h"
-#include "SpeciesList.h"
-#include "TempDir.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,49 +11,9 @@
 #include <QSet>
 #include <QTest>
 
-#include <memory>
-#include <vector>
-
 namespace {
 
 const QString Changed = QStringLiteral("Gym Leader's Pokémon Changed");
-
-const EditorDesign& designOf(const QString& form)
-{
-    if (form == u"Form2")
-        return EditorDesigns::GymLeaders5to8();
-    if (form == u"Form4")
-        return EditorDesigns::Elite4();
-    return EditorDesigns::GymLeaders1to4();
-}
-
-QByteArray bytesOf(const QString& path) { return RomImage::read(path); }
-
-QList<qsizetype> differences(const QByteArray& a, const QByteArray& b)
-{
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (i >= a.size() || i >= b.size() || a[i] != b[i])
-            offsets << i;
-    }
-    return offsets;
-}
-
-template <typename T = QWidget> T* child(const PartyEditorForm& form, const QString& name)
-{
-    return form.window() ? form.window()->findChild<T*>(name) : nullptr;
-}
-
-QAction* action(const PartyEditorForm& form, const char* name) { return child<QAction>(form, QLatin1String(name)); }
-QComboBox* combo(const PartyEditorForm& form, const QString& name) { return child<QComboBox>(form, name); }
-
-QList<int> indexes(const PartyEditorForm& form)
-{
-    QList<int> all;
-    for (const SlotEntry& entry : form.slotTable())
-        all << combo(form, entry.combo)->currentIndex();
-    return all;
-}
 
 // The next item after the current one, so the byte to write always changes.
 int nextIndex(const QComboBox* c) { return (c->currentIndex() + 1) % c->count(); }
@@ -75,72 +26,12 @@ int nextIndex(const QComboBox* c) { return (c->currentIndex() + 1) % c->count();
 class TestEditorSave : public QObject {
     Q_OBJECT
 
-    struct Shown {
-        QString title, text;
-    };
-
-    std::unique_ptr<TempDir> dir_;
-    std::vector<std::unique_ptr<PartyEditorForm>> forms_;
-    QList<Shown> shown_;
-    platform::DialogAnswer answer_;
-
-    PartyEditorForm& show(const QString& form)
-    {
-        forms_.push_back(std::make_unique<PartyEditorForm>(designOf(form)));
-        forms_.back()->Show();
-        return *forms_.back();
-    }
-
-    void open(PartyEditorForm& form, const QString& path)
-    {
-        answer_ = platform::DialogAnswer::choose(path);
-        action(form, "cmdOpen")->trigger();
-    }
-
-    void save(PartyEditorForm& form) { action(form, "cmdSave")->trigger(); }
-
-    QString put(const QString& name, const RomImage& image)
-    {
-        const QString path = dir_->file(name);
-        if (!image.writeTo(path))
-            QTest::qFail(qPrintable(QStringLiteral("cannot write ") + path), __FILE__, __LINE__);
-        return path;
-    }
-
-    // Exactly one message, with the program's name as its title.
-    QString onlyMessage() const
-    {
-        if (shown_.size() != 1 || shown_[0].title != QStringLiteral("Quillmere"))
-            return QStringLiteral("<%1 messages, first titled \"%2\">")
-                .arg(shown_.size())
-                .arg(shown_.isEmpty() ? QString() : shown_[0].title);
-        return shown_[0].text;
-    }
+    EditorHarness ui_;
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Quillmere")); }
-
-    void init()
-    {
-        dir_ = std::make_unique<TempDir>();
-        shown_.clear();
-        platform::setMessageResponder([this](const QString& title, const QString& text) { shown_.append({title, text}); });
-        platform::setDialogResponder([this](platform::DialogKind, const platform::OPENFILENAME&) { return answer_; });
-    }
-
-    void cleanup()
-    {
-        platform::setDialogResponder({});
-        platform::setMessageResponder({});
-        for (const auto& form : forms_)
-            form->Unload();
-        forms_.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dir_.reset();
-        QCOMPARE(platform::FormsRuntime::instance().loadedCount(), 0);
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!qobject_cast<const platform::FormWindow*>(w), qPrintable(w->objectName()));
-    }
+    void initTestCase() { EditorHarness::initTestCase(); }
+    void init() { ui_.init(); }
+    void cleanup() { ui_.cleanup(); }
 
     void saveEveryCombo_data()
     {
@@ -158,24 +49,24 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, title);
         QFETCH(int, slotBytes);
-        const QString path = put("rom.gb", RomImage(qPrintable(title)).fillSlots());
+        const QString path = ui_.put("rom.gb", RomImage(qPrintable(title)).fillSlots());
         const QByteArray before = bytesOf(path);
-        PartyEditorForm& f = show(form);
-        open(f, path);
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, path);
 
         // Unchanged, Save rewrites what is there.
-        save(f);
+        ui_.save(f);
         QCOMPARE(bytesOf(path), before);
-        QCOMPARE(onlyMessage(), Changed);
+        QCOMPARE(ui_.onlyMessage(), Changed);
 
-        shown_.clear();
+        ui_.shown.clear();
         QSet<qsizetype> slotOffsets;
         for (const SlotEntry& entry : f.slotTable()) {
             QComboBox* c = combo(f, entry.combo);
             c->setCurrentIndex(nextIndex(c));
             slotOffsets << entry.offset;
         }
-        save(f);
+        ui_.save(f);
         const QByteArray after = bytesOf(path);
         QCOMPARE(after.size(), before.size());
         const QList<qsizetype> changed = differences(before, after);
@@ -183,7 +74,7 @@ private slots:
         QCOMPARE(QSet<qsizetype>(changed.begin(), changed.end()), slotOffsets);
         for (const SlotEntry& entry : f.slotTable())
             QCOMPARE(int(std::uint8_t(after[entry.offset])), combo(f, entry.combo)->currentIndex());
-        QCOMPARE(onlyMessage(), Changed);
+        QCOMPARE(ui_.onlyMessage(), Changed);
     }
 
     void saveChangesOnlyThatByte_data()
@@ -202,17 +93,17 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, name);
         QFETCH(int, offset);
-        const QString path = put("red.gb", RomImage().fillSlots());
+        const QString path = ui_.put("red.gb", RomImage().fillSlots());
         const QByteArray before = bytesOf(path);
-        PartyEditorForm& f = show(form);
-        open(f, path);
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, path);
         QComboBox* c = combo(f, name);
         c->setCurrentIndex(nextIndex(c));
-        save(f);
+        ui_.save(f);
         const QByteArray after = bytesOf(path);
         QCOMPARE(differences(before, after), QList<qsizetype>{offset});
         QCOMPARE(int(std::uint8_t(after[offset])), c->currentIndex());
-        QCOMPARE(onlyMessage(), Changed);
+        QCOMPARE(ui_.onlyMessage(), Changed);
     }
 
     void pickedItemWritesItsCode_data()
@@ -238,26 +129,26 @@ private slots:
         QFETCH(int, offset);
         RomImage image;
         image.fillSlots().set(offset, 5);
-        const QString path = put("red.gb", image);
+        const QString path = ui_.put("red.gb", image);
         const QByteArray before = bytesOf(path);
-        PartyEditorForm& f = show(form);
-        open(f, path);
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, path);
         QComboBox* c = combo(f, name);
         const int item = c->findText(text);
         QCOMPARE(item, code);
         c->setCurrentIndex(item);
-        save(f);
+        ui_.save(f);
         QCOMPARE(differences(before, bytesOf(path)), QList<qsizetype>{offset});
         QCOMPARE(int(std::uint8_t(bytesOf(path)[offset])), code);
     }
 
     void windowsOnOneRomKeepApart()
     {
-        const QString red = put("red.gb", RomImage().fillSlots());
+        const QString red = ui_.put("red.gb", RomImage().fillSlots());
         QList<PartyEditorForm*> all;
         for (const char* form : {"Form3", "Form2", "Form4"}) {
-            all << &show(form);
-            open(*all.back(), red);
+            all << &ui_.show(form);
+            ui_.open(*all.back(), red);
         }
         // Each saves a change of its own; no save may undo another's.
         for (PartyEditorForm* f : all) {
@@ -268,7 +159,7 @@ private slots:
             const SlotEntry& entry = f->slotTable()[3];
             QComboBox* c = combo(*f, entry.combo);
             c->setCurrentIndex(nextIndex(c));
-            save(*f);
+            ui_.save(*f);
             QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{entry.offset});
             for (qsizetype k = 0; k < all.size(); ++k) {
                 if (all[k] != f)
@@ -289,12 +180,12 @@ private slots:
     void saveRefusedWritesNothing()
     {
         QFETCH(QString, kind);
-        const QString folder = dir_->file("roms");
+        const QString folder = ui_.dir().file("roms");
         QVERIFY(QDir().mkpath(folder));
         const RomImage image = RomImage().fillSlots();
-        const QString path = put("roms/red.gb", image);
-        PartyEditorForm& f = show("Form3");
-        open(f, path);
+        const QString path = ui_.put("roms/red.gb", image);
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, path);
         QComboBox* c = combo(f, "level6");
         const int chosen = nextIndex(c);
         c->setCurrentIndex(chosen);
@@ -308,9 +199,9 @@ private slots:
             QVERIFY(QFile::remove(path));
         else
             QVERIFY(QFile::resize(path, truncated));
-        save(f);
+        ui_.save(f);
 
-        const QString message = onlyMessage();
+        const QString message = ui_.onlyMessage();
         QVERIFY2(message != Changed, qPrintable(message));
         QVERIFY2(message.contains(path), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("nothing was written"), Qt::CaseInsensitive), qPrintable(message));
@@ -327,28 +218,28 @@ private slots:
         if (kind == u"directory")
             QVERIFY(QDir().rmdir(path));
         QVERIFY(QDir().mkpath(folder));
-        put("roms/red.gb", image);
-        shown_.clear();
-        save(f);
-        QCOMPARE(onlyMessage(), Changed);
+        ui_.put("roms/red.gb", image);
+        ui_.shown.clear();
+        ui_.save(f);
+        QCOMPARE(ui_.onlyMessage(), Changed);
         QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{0x3A3C4});
         QCOMPARE(int(std::uint8_t(bytesOf(path)[0x3A3C4])), chosen);
     }
 
     void greenSaveWritesNothing()
     {
-        const QString red = put("red.gb", RomImage().fillSlots());
-        const QString green = put("green.gb", RomImage("POKEMON GREEN").fillSlots());
+        const QString red = ui_.put("red.gb", RomImage().fillSlots());
+        const QString green = ui_.put("green.gb", RomImage("POKEMON GREEN").fillSlots());
         const QByteArray redBytes = bytesOf(red), greenBytes = bytesOf(green);
-        PartyEditorForm& f = show("Form3");
+        PartyEditorForm& f = ui_.show("Form3");
         // Once with empty combo boxes, once with the ones a Red ROM filled in.
         for (const QString& first : {green, red}) {
-            open(f, first);
-            open(f, green);
-            shown_.clear();
-            save(f);
+            ui_.open(f, first);
+            ui_.open(f, green);
+            ui_.shown.clear();
+            ui_.save(f);
             QCOMPARE(bytesOf(green), greenBytes);
-            const QString message = onlyMessage();
+            const QString message = ui_.onlyMessage();
             QVERIFY2(message != Changed, qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("nothing was written"), Qt::CaseInsensitive), qPrintable(message));
         }
@@ -359,9 +250,9 @@ private slots:
     {
         RomImage image;
         image.fillSlots().set(0x3A3B7, 0xC8).set(0x3A3B8, 101);
-        const QString path = put("red.gb", image);
-        PartyEditorForm& f = show("Form3");
-        open(f, path);
+        const QString path = ui_.put("red.gb", image);
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, path);
         for (const SlotEntry& entry : f.slotTable()) {
             const QComboBox* c = combo(f, entry.combo);
             const bool odd = entry.combo == u"pkmn1" || entry.combo == u"level2";
@@ -370,19 +261,19 @@ private slots:
         QCOMPARE(combo(f, "pkmn1")->placeholderText(), QStringLiteral("0xC8"));
         QCOMPARE(combo(f, "level2")->placeholderText(), QStringLiteral("0x65"));
 
-        save(f);
+        ui_.save(f);
         QCOMPARE(bytesOf(path), image.bytes());
-        QCOMPARE(onlyMessage(), Changed);
+        QCOMPARE(ui_.onlyMessage(), Changed);
 
         combo(f, "pkmn1")->setCurrentIndex(0x99);
         combo(f, "level2")->setCurrentIndex(100);
-        save(f);
+        ui_.save(f);
         QCOMPARE(differences(image.bytes(), bytesOf(path)), (QList<qsizetype>{0x3A3B7, 0x3A3B8}));
         QCOMPARE(std::uint8_t(bytesOf(path)[0x3A3B7]), std::uint8_t(0x99));
         QCOMPARE(std::uint8_t(bytesOf(path)[0x3A3B8]), std::uint8_t(100));
 
         // A later open of ordinary bytes shows them, with no stale placeholder.
-        open(f, put("plain.gb", RomImage().fillSlots()));
+        ui_.open(f, ui_.put("plain.gb", RomImage().fillSlots()));
         QVERIFY(combo(f, "pkmn1")->currentIndex() >= 0);
         QCOMPARE(combo(f, "pkmn1")->placeholderText(), QString());
     }
@@ -390,11 +281,13 @@ private slots:
     void write1Byte_data()
     {
         QTest::addColumn<QString>("data");
-        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("value"); // -1: the file keeps every byte
         QTest::newRow("2A") << "2A" << 0x2A;
         QTest::newRow("7") << "7" << 0x07;
         QTest::newRow("empty") << "" << 0x00;
         QTest::newRow("1FF") << "1FF" << 0xFF;
+        QTest::newRow("trailing blank") << "1 " << -1;
+        QTest::newRow("G1") << "G1" << -1;
     }
 
     void write1Byte()
@@ -403,11 +296,15 @@ private slots:
         QFETCH(int, value);
         const std::int32_t start = 0x3A3C4;
         const RomImage image = RomImage().fillSlots();
-        const QString path = put("red.gb", image);
+        const QString path = ui_.put("red.gb", image);
         PartyEditorForm form(EditorDesigns::GymLeaders1to4());
         form.Write1Byte(path, start, data);
-        QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{start});
-        QCOMPARE(int(std::uint8_t(bytesOf(path)[start])), value);
+        if (value < 0) {
+            QCOMPARE(bytesOf(path), image.bytes());
+        } else {
+            QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{start});
+            QCOMPARE(int(std::uint8_t(bytesOf(path)[start])), value);
+        }
         QCOMPARE(platform::FileNumbers::FreeFile(), 1);
     }
 
@@ -416,7 +313,7 @@ private slots:
         PartyEditorForm form(EditorDesigns::Elite4());
         form.Write1Byte(QString(), 0x3A3AA, QStringLiteral("2A"));
         QCOMPARE(platform::FileNumbers::FreeFile(), 1);
-        QVERIFY(QDir(dir_->path()).isEmpty());
+        QVERIFY(QDir(ui_.dir().path()).isEmpty());
     }
 };
 

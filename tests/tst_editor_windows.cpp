@@ -1,19 +1,16 @@
-#include "DialogSeam.h"
-#include "EditorDesigns.h"
+#include "EditorHarness.h"
 #include "FileNumbers.h"
-#include "FormWindow.h"
-#include "FormsRuntime.h"
 #include "Frame.h"
+#include "FormsRuntime.h"
 #include "LevelList.h"
-#include "MessageBox.h"
+#include "ListCombo.h"
+#include "OpenFiles.h"
 #include "PartyBlocks.h"
 #include "PartyEditorForm.h"
 #include "RomImage.h"
 #include "SpeciesList.h"
-#include "TempDir.h"
 #include "WindowHandles.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,22 +22,11 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
-#include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
-#include <vector>
 
 namespace {
-
-const EditorDesign& designOf(const QString& form)
-{
-    if (form == u"Form2")
-        return EditorDesigns::GymLeaders5to8();
-    if (form == u"Form4")
-        return EditorDesigns::Elite4();
-    return EditorDesigns::GymLeaders1to4();
-}
 
 void addFormRows()
 {
@@ -76,54 +62,6 @@ RomImage shiftedImage(const char* title)
     return image;
 }
 
-QByteArray bytesOf(const QString& path) { return RomImage::read(path); }
-
-QList<qsizetype> differences(const QByteArray& a, const QByteArray& b)
-{
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (i >= a.size() || i >= b.size() || a[i] != b[i])
-            offsets << i;
-    }
-    return offsets;
-}
-
-int openDescriptorCount()
-{
-    DIR* dir = ::opendir("/proc/self/fd");
-    if (!dir)
-        return -1;
-    int count = 0;
-    while (const dirent* entry = ::readdir(dir))
-        count += entry->d_name[0] != '.';
-    ::closedir(dir);
-    return count;
-}
-
-template <typename T = QWidget> T* child(const PartyEditorForm& form, const QString& name)
-{
-    return form.window() ? form.window()->findChild<T*>(name) : nullptr;
-}
-
-QAction* action(const PartyEditorForm& form, const char* name) { return child<QAction>(form, QLatin1String(name)); }
-QComboBox* combo(const PartyEditorForm& form, const QString& name) { return child<QComboBox>(form, name); }
-
-QList<QComboBox*> combos(const PartyEditorForm& form)
-{
-    QList<QComboBox*> all;
-    for (const SlotEntry& entry : form.slotTable())
-        all << combo(form, entry.combo);
-    return all;
-}
-
-QList<int> indexes(const PartyEditorForm& form)
-{
-    QList<int> all;
-    for (const QComboBox* c : combos(form))
-        all << c->currentIndex();
-    return all;
-}
-
 std::int32_t offsetOf(const PartyEditorForm& form, const QString& comboName)
 {
     for (const SlotEntry& entry : form.slotTable()) {
@@ -155,94 +93,18 @@ QStringList stateOf(const PartyEditorForm& form)
 } // namespace
 
 // The three editor windows driven as a user would: first state, Open ROM
-// and its refusals, Close and Show, tab order (Save ROM: tst_editor_save).
+// and its refusals, Close and Show, tab order and the wheel (Save ROM:
+// tst_editor_save).
 // Every test leaves no window loaded and both seams reset.
 class TestEditorWindows : public QObject {
     Q_OBJECT
 
-    struct Shown {
-        QString title, text;
-    };
-    struct Seen {
-        platform::DialogKind kind = platform::DialogKind::Save;
-        platform::Hwnd owner = 0;
-        QString title;
-        QByteArray filter;
-        std::uint32_t flags = 0;
-        QByteArray initialDir;
-    };
-
-    std::unique_ptr<TempDir> dir_;
-    std::vector<std::unique_ptr<PartyEditorForm>> forms_;
-    QList<Shown> shown_;
-    QList<Seen> seen_;
-    platform::DialogAnswer answer_;
-
-    PartyEditorForm& show(const QString& form)
-    {
-        forms_.push_back(std::make_unique<PartyEditorForm>(designOf(form)));
-        forms_.back()->Show();
-        return *forms_.back();
-    }
-
-    void open(PartyEditorForm& form, const QString& path)
-    {
-        answer_ = platform::DialogAnswer::choose(path);
-        action(form, "cmdOpen")->trigger();
-    }
-
-    void cancelOpen(PartyEditorForm& form)
-    {
-        answer_ = platform::DialogAnswer::cancel();
-        action(form, "cmdOpen")->trigger();
-    }
-
-    void save(PartyEditorForm& form) { action(form, "cmdSave")->trigger(); }
-
-    QString put(const QString& name, const RomImage& image)
-    {
-        const QString path = dir_->file(name);
-        if (!image.writeTo(path))
-            QTest::qFail(qPrintable(QStringLiteral("cannot write ") + path), __FILE__, __LINE__);
-        return path;
-    }
+    EditorHarness ui_;
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Quillmere")); }
-
-    void init()
-    {
-        dir_ = std::make_unique<TempDir>();
-        shown_.clear();
-        seen_.clear();
-        platform::setMessageResponder([this](const QString& title, const QString& text) { shown_.append({title, text}); });
-        platform::setDialogResponder([this](platform::DialogKind kind, const platform::OPENFILENAME& record) {
-            Seen seen;
-            seen.kind = kind;
-            seen.owner = record.hwndOwner;
-            seen.title = record.lpstrTitle ? QString::fromUtf8(record.lpstrTitle) : QString();
-            for (qsizetype i = 0; record.lpstrFilter && !seen.filter.endsWith(QByteArray(2, '\0')); ++i)
-                seen.filter.append(record.lpstrFilter[i]);
-            seen.flags = record.Flags;
-            seen.initialDir = record.lpstrInitialDir ? QByteArray(record.lpstrInitialDir) : QByteArray();
-            seen_.append(seen);
-            return answer_;
-        });
-    }
-
-    void cleanup()
-    {
-        platform::setDialogResponder({});
-        platform::setMessageResponder({});
-        for (const auto& form : forms_)
-            form->Unload();
-        forms_.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dir_.reset();
-        QCOMPARE(platform::FormsRuntime::instance().loadedCount(), 0);
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!qobject_cast<const platform::FormWindow*>(w), qPrintable(w->objectName()));
-    }
+    void initTestCase() { EditorHarness::initTestCase(); }
+    void init() { ui_.init(); }
+    void cleanup() { ui_.cleanup(); }
 
     void firstState_data()
     {
@@ -274,7 +136,7 @@ private slots:
         QFETCH(QString, fileMenu);
         QFETCH(QString, openText);
         QFETCH(QString, infoFrame);
-        PartyEditorForm& f = show(form);
+        PartyEditorForm& f = ui_.show(form);
         QCOMPARE(f.window()->objectName(), form);
         QCOMPARE(f.window()->windowTitle(), caption);
         QCOMPARE(f.window()->client()->size(), client);
@@ -324,7 +186,7 @@ private slots:
         QCOMPARE(headr->parentWidget(), info);
 
         action(f, "cmdSave")->trigger();
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(ui_.shown.isEmpty());
     }
 
     void geometry_data()
@@ -346,7 +208,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, name);
         QFETCH(QRect, pixels);
-        const QWidget* w = child(show(form), name);
+        const QWidget* w = child(ui_.show(form), name);
         QVERIFY(w);
         QCOMPARE(w->geometry(), pixels);
     }
@@ -369,7 +231,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, frame);
         QFETCH(QColor, color);
-        const auto* f = child<platform::Frame>(show(form), frame);
+        const auto* f = child<platform::Frame>(ui_.show(form), frame);
         QVERIFY(f);
         QCOMPARE(f->captionColor(), color.isValid() ? color : f->palette().color(QPalette::Active, QPalette::Highlight));
     }
@@ -390,10 +252,10 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, title);
         QFETCH(QString, caption);
-        const QString path = put("rom.gb", RomImage(qPrintable(title)).fillSlots());
+        const QString path = ui_.put("rom.gb", RomImage(qPrintable(title)).fillSlots());
         const QByteArray before = bytesOf(path);
-        PartyEditorForm& f = show(form);
-        open(f, path);
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, path);
 
         QCOMPARE(child<QLabel>(f, "headr")->text(), caption);
         QVERIFY(action(f, "cmdSave")->isEnabled());
@@ -408,14 +270,14 @@ private slots:
             QCOMPARE(c->currentText(), itemText(f.design(), entry, code));
         }
 
-        QCOMPARE(seen_.size(), 1);
-        QCOMPARE(seen_[0].kind, platform::DialogKind::Open);
-        QCOMPARE(seen_[0].title, QStringLiteral("Open Pokémon Red or Blue ROM..."));
-        QCOMPARE(seen_[0].filter, QByteArrayLiteral("GB ROMs (*.gb)\0*.gb\0\0"));
-        QCOMPARE(seen_[0].flags, 0x1804u);
-        QCOMPARE(seen_[0].initialDir, QByteArray());
-        QCOMPARE(seen_[0].owner, platform::handleOf(f.window()));
-        QVERIFY(shown_.isEmpty());
+        QCOMPARE(ui_.seen.size(), 1);
+        QCOMPARE(ui_.seen[0].kind, platform::DialogKind::Open);
+        QCOMPARE(ui_.seen[0].title, QStringLiteral("Open Pokémon Red or Blue ROM..."));
+        QCOMPARE(ui_.seen[0].filter, QByteArrayLiteral("GB ROMs (*.gb)\0*.gb\0\0"));
+        QCOMPARE(ui_.seen[0].flags, 0x1804u);
+        QCOMPARE(ui_.seen[0].initialDir, QByteArray());
+        QCOMPARE(ui_.seen[0].owner, platform::handleOf(f.window()));
+        QVERIFY(ui_.shown.isEmpty());
         QCOMPARE(bytesOf(path), before);
     }
 
@@ -445,8 +307,8 @@ private slots:
         QFETCH(int, code);
         RomImage image;
         image.fillSlots().set(offset, std::uint8_t(code));
-        PartyEditorForm& f = show(form);
-        open(f, put("red.gb", image));
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, ui_.put("red.gb", image));
         QCOMPARE(offsetOf(f, name), offset);
         QCOMPARE(combo(f, name)->currentIndex(), code);
     }
@@ -472,10 +334,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, code);
         QFETCH(QString, text);
-        PartyEditorForm& f = show(form);
+        PartyEditorForm& f = ui_.show(form);
         RomImage image;
         image.fillSlots().set(offsetOf(f, name), std::uint8_t(code));
-        open(f, put("red.gb", image));
+        ui_.open(f, ui_.put("red.gb", image));
         QCOMPARE(combo(f, name)->currentText(), text);
     }
 
@@ -484,44 +346,44 @@ private slots:
     void greenKeepsCombos()
     {
         QFETCH(QString, form);
-        const QString red = put("red.gb", RomImage().fillSlots());
-        const QString green = put("green.gb", RomImage("POKEMON GREEN").fillSlots());
-        PartyEditorForm& f = show(form);
-        open(f, green);
+        const QString red = ui_.put("red.gb", RomImage().fillSlots());
+        const QString green = ui_.put("green.gb", RomImage("POKEMON GREEN").fillSlots());
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, green);
         QCOMPARE(child<QLabel>(f, "headr")->text(), QStringLiteral("Pokémon Green"));
         QVERIFY(action(f, "cmdSave")->isEnabled());
         for (const QComboBox* c : combos(f)) {
             QVERIFY(c->isEnabled());
             QCOMPARE(c->currentIndex(), -1);
         }
-        open(f, red);
+        ui_.open(f, red);
         const QList<int> shownRed = indexes(f);
         QVERIFY(!shownRed.contains(-1));
-        open(f, green);
+        ui_.open(f, green);
         QCOMPARE(child<QLabel>(f, "headr")->text(), QStringLiteral("Pokémon Green"));
         QCOMPARE(indexes(f), shownRed);
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(ui_.shown.isEmpty());
     }
 
     void cancelKeepsRom()
     {
-        const QString red = put("red.gb", RomImage().fillSlots());
-        PartyEditorForm& f = show("Form3");
+        const QString red = ui_.put("red.gb", RomImage().fillSlots());
+        PartyEditorForm& f = ui_.show("Form3");
         const QStringList fresh = stateOf(f);
-        cancelOpen(f);
+        ui_.cancelOpen(f);
         QCOMPARE(stateOf(f), fresh);
 
-        open(f, red);
+        ui_.open(f, red);
         const QStringList opened = stateOf(f);
-        cancelOpen(f);
-        QCOMPARE(seen_.size(), 3);
+        ui_.cancelOpen(f);
+        QCOMPARE(ui_.seen.size(), 3);
         QCOMPARE(stateOf(f), opened);
         QCOMPARE(f.romPath(), red);
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(ui_.shown.isEmpty());
 
         const QByteArray before = bytesOf(red);
         combo(f, "level6")->setCurrentIndex(42);
-        save(f);
+        ui_.save(f);
         QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{0x3A3C4});
     }
 
@@ -543,37 +405,37 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, unsupported);
-        const QString red = put("red.gb", RomImage().fillSlots());
-        const QString bad = dir_->file("x.gb");
+        const QString red = ui_.put("red.gb", RomImage().fillSlots());
+        const QString bad = ui_.dir().file("x.gb");
         if (kind == u"short tag")
-            put("x.gb", RomImage("POKEMON RED", 0x100));
+            ui_.put("x.gb", RomImage("POKEMON RED", 0x100));
         else if (kind == u"short slots")
-            put("x.gb", RomImage("POKEMON RED", PartyBlocks::minimumImageLength() - 1).fillSlots());
+            ui_.put("x.gb", RomImage("POKEMON RED", PartyBlocks::minimumImageLength() - 1).fillSlots());
         else if (kind == u"directory")
-            QVERIFY(QDir(dir_->path()).mkdir("x.gb"));
+            QVERIFY(QDir(ui_.dir().path()).mkdir("x.gb"));
         else if (kind == u"fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
         else if (kind != u"missing")
-            put("x.gb", RomImage(qPrintable(kind)).fillSlots());
+            ui_.put("x.gb", RomImage(qPrintable(kind)).fillSlots());
         const bool regular = QFileInfo(bad).isFile();
         const QByteArray badBytes = regular ? bytesOf(bad) : QByteArray();
 
         // On a fresh window, then on one showing a ROM: nothing changes.
-        PartyEditorForm& f = show("Form3");
+        PartyEditorForm& f = ui_.show("Form3");
         for (const bool afterRed : {false, true}) {
             if (afterRed)
-                open(f, red);
+                ui_.open(f, red);
             const QStringList before = stateOf(f);
-            shown_.clear();
-            open(f, bad);
+            ui_.shown.clear();
+            ui_.open(f, bad);
             QCOMPARE(stateOf(f), before);
-            QCOMPARE(shown_.size(), 1);
-            QCOMPARE(shown_[0].title, QStringLiteral("Quillmere"));
+            QCOMPARE(ui_.shown.size(), 1);
+            QCOMPARE(ui_.shown[0].title, QStringLiteral("Quillmere"));
             if (unsupported) {
-                QCOMPARE(shown_[0].text, QStringLiteral("Unsupported Rom"));
+                QCOMPARE(ui_.shown[0].text, QStringLiteral("Unsupported Rom"));
             } else {
-                QVERIFY2(shown_[0].text != QStringLiteral("Unsupported Rom"), qPrintable(shown_[0].text));
-                QVERIFY2(shown_[0].text.contains(bad), qPrintable(shown_[0].text));
+                QVERIFY2(ui_.shown[0].text != QStringLiteral("Unsupported Rom"), qPrintable(ui_.shown[0].text));
+                QVERIFY2(ui_.shown[0].text.contains(bad), qPrintable(ui_.shown[0].text));
             }
         }
         QCOMPARE(f.romPath(), red);
@@ -581,7 +443,7 @@ private slots:
 
         const QByteArray before = bytesOf(red);
         combo(f, "pkmn3")->setCurrentIndex(0x99);
-        save(f);
+        ui_.save(f);
         QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{0x3A3BD});
         QCOMPARE(QFileInfo(bad).isFile(), regular);
         QCOMPARE(QFileInfo::exists(bad), kind != u"missing");
@@ -594,19 +456,19 @@ private slots:
     void secondOpenReplacesFirst()
     {
         QFETCH(QString, form);
-        const QString first = put("red.gb", RomImage().fillSlots());
-        const QString second = put("blue.gb", shiftedImage("POKEMON BLUE"));
+        const QString first = ui_.put("red.gb", RomImage().fillSlots());
+        const QString second = ui_.put("blue.gb", shiftedImage("POKEMON BLUE"));
         const QByteArray firstBytes = bytesOf(first), secondBytes = bytesOf(second);
-        PartyEditorForm& f = show(form);
-        open(f, first);
-        open(f, second);
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, first);
+        ui_.open(f, second);
         QCOMPARE(child<QLabel>(f, "headr")->text(), QStringLiteral("Pokémon Blue"));
         for (const SlotEntry& entry : f.slotTable())
             QCOMPARE(combo(f, entry.combo)->currentIndex(), int(std::uint8_t(secondBytes[entry.offset])));
 
         const SlotEntry& last = f.slotTable().back();
         combo(f, last.combo)->setCurrentIndex(3);
-        save(f);
+        ui_.save(f);
         QCOMPARE(bytesOf(first), firstBytes);
         QCOMPARE(differences(secondBytes, bytesOf(second)), QList<qsizetype>{last.offset});
     }
@@ -616,11 +478,11 @@ private slots:
     void closeAndShowAgain()
     {
         QFETCH(QString, form);
-        const QString red = put("red.gb", RomImage().fillSlots());
+        const QString red = ui_.put("red.gb", RomImage().fillSlots());
         const QByteArray before = bytesOf(red);
-        PartyEditorForm& f = show(form);
+        PartyEditorForm& f = ui_.show(form);
         const QStringList fresh = stateOf(f);
-        open(f, red);
+        ui_.open(f, red);
         combo(f, "level2")->setCurrentIndex(99);
 
         const QPointer<QWidget> old = f.window();
@@ -631,7 +493,7 @@ private slots:
         QVERIFY(old.isNull());
         // Unsaved choices go with the window.
         QCOMPARE(bytesOf(red), before);
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(ui_.shown.isEmpty());
 
         f.Show();
         QVERIFY(f.window() && f.window()->isVisible());
@@ -641,19 +503,19 @@ private slots:
         QCOMPARE(f.versionTag()->text(), QStringLiteral("RED"));
 
         // The new window's own menu opens, with the new window as owner.
-        open(f, red);
-        QCOMPARE(seen_.last().owner, platform::handleOf(f.window()));
+        ui_.open(f, red);
+        QCOMPARE(ui_.seen.last().owner, platform::handleOf(f.window()));
         QCOMPARE(combo(f, "level2")->currentIndex(), int(std::uint8_t(before[offsetOf(f, "level2")])));
     }
 
     void closeBoxUnloads()
     {
-        PartyEditorForm& f = show("Form4");
-        open(f, put("red.gb", RomImage().fillSlots()));
+        PartyEditorForm& f = ui_.show("Form4");
+        ui_.open(f, ui_.put("red.gb", RomImage().fillSlots()));
         const QPointer<QWidget> old = f.window();
         f.window()->close();
         QVERIFY(!f.IsLoaded());
-        QVERIFY(shown_.isEmpty());
+        QVERIFY(ui_.shown.isEmpty());
 
         // A close reaching the old window before it is gone spares its successor.
         f.Show();
@@ -667,8 +529,8 @@ private slots:
 
     void showWhileOpenKeepsWindow()
     {
-        PartyEditorForm& f = show("Form2");
-        open(f, put("red.gb", RomImage().fillSlots()));
+        PartyEditorForm& f = ui_.show("Form2");
+        ui_.open(f, ui_.put("red.gb", RomImage().fillSlots()));
         combo(f, "pkmn13")->setCurrentIndex(0x12);
         const QWidget* w = f.window();
         const QStringList before = stateOf(f);
@@ -681,9 +543,9 @@ private slots:
     void lastFormUnloadedSignal()
     {
         QSignalSpy spy(&platform::FormsRuntime::instance(), &platform::FormsRuntime::lastFormUnloaded);
-        PartyEditorForm& a = show("Form3");
-        PartyEditorForm& b = show("Form2");
-        show("Form4").Unload();
+        PartyEditorForm& a = ui_.show("Form3");
+        PartyEditorForm& b = ui_.show("Form2");
+        ui_.show("Form4").Unload();
         QCOMPARE(spy.count(), 0);
         action(a, "cmdExit")->trigger();
         QCOMPARE(spy.count(), 0);
@@ -711,8 +573,8 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, from);
         QFETCH(QString, to);
-        PartyEditorForm& f = show(form);
-        open(f, put("red.gb", RomImage().fillSlots()));
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, ui_.put("red.gb", RomImage().fillSlots()));
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
         QComboBox* start = combo(f, from);
         start->setFocus(Qt::TabFocusReason);
@@ -721,20 +583,58 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child(f, to));
     }
 
+    void wheelTurnsOnlyTheFocusedCombo()
+    {
+        const std::int32_t pkmn1 = 0x3A3B7;
+        RomImage image;
+        image.fillSlots().set(pkmn1, 0x10);
+        const QString path = ui_.put("red.gb", image);
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, path);
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        auto* turned = qobject_cast<platform::ListCombo*>(combo(f, "pkmn1"));
+        QComboBox* other = combo(f, "pkmn2");
+        QVERIFY(turned && other);
+        QCOMPARE(turned->focusPolicy(), Qt::StrongFocus);
+        const auto wheelDown = [](QWidget* w) {
+            const QPointF pos = QRectF(w->rect()).center();
+            QWheelEvent event(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w, &event);
+        };
+
+        // The wheel over a list the pointer only passes keeps what the ROM holds.
+        other->setFocus();
+        QVERIFY(other->hasFocus());
+        const QList<int> before = indexes(f);
+        wheelDown(turned);
+        QCOMPARE(indexes(f), before);
+        ui_.save(f);
+        QCOMPARE(bytesOf(path), image.bytes());
+
+        turned->setFocus();
+        QVERIFY(turned->hasFocus());
+        wheelDown(turned);
+        QCOMPARE(turned->currentIndex(), 0x11);
+        ui_.save(f);
+        QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{pkmn1});
+        QCOMPARE(int(std::uint8_t(bytesOf(path)[pkmn1])), 0x11);
+    }
+
     void noDescriptorLeftOpen()
     {
-        const QString red = put("red.gb", RomImage().fillSlots());
-        const QString tooShort = put("short.gb", RomImage("POKEMON RED", PartyBlocks::minimumImageLength() - 1));
-        PartyEditorForm& f = show("Form4");
+        const QString red = ui_.put("red.gb", RomImage().fillSlots());
+        const QString tooShort = ui_.put("short.gb", RomImage("POKEMON RED", PartyBlocks::minimumImageLength() - 1));
+        PartyEditorForm& f = ui_.show("Form4");
         // The first round may load fonts and the like; it only warms up.
-        open(f, red);
-        save(f);
+        ui_.open(f, red);
+        ui_.save(f);
         const int descriptors = openDescriptorCount();
-        open(f, red);
+        ui_.open(f, red);
         QCOMPARE(openDescriptorCount(), descriptors);
-        save(f);
+        ui_.save(f);
         QCOMPARE(openDescriptorCount(), descriptors);
-        open(f, tooShort);
+        ui_.open(f, tooShort);
         QCOMPARE(openDescriptorCount(), descriptors);
         QCOMPARE(platform::FileNumbers::FreeFile(), 1);
     }

@@ -1,4 +1,5 @@
 #include "FileNumbers.h"
+#include "OpenFiles.h"
 #include "TempDir.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <dirent.h>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
@@ -18,20 +18,6 @@
 using platform::FileNumbers;
 
 namespace {
-
-int openDescriptorCount()
-{
-    DIR* dir = ::opendir("/proc/self/fd");
-    if (!dir)
-        return -1;
-    int count = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.')
-            ++count;
-    }
-    ::closedir(dir);
-    return count;
-}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -1,33 +1,24 @@
 #include "FileNumbers.h"
 #include "HexFunctions.h"
+#include "OpenFiles.h"
 #include "RomImage.h"
 #include "TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QTest>
 
-#include <dirent.h>
 #include <memory>
+#include <sys/stat.h>
 
 using platform::FileNumbers;
+using HexFunctions::FileRule;
+
+Q_DECLARE_METATYPE(FileRule)
 
 namespace {
-
-int openDescriptorCount()
-{
-    DIR* dir = ::opendir("/proc/self/fd");
-    if (!dir)
-        return -1;
-    int count = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.')
-            ++count;
-    }
-    ::closedir(dir);
-    return count;
-}
 
 constexpr std::int32_t Slot = 0x3A3B7;
 
@@ -92,8 +83,12 @@ private slots:
         want.replace(start, expected.size(), expected);
         QVERIFY(want != image_.bytes());
 
-        QVERIFY(HexFunctions::WriteHexBytes(rom_, start, data));
-        QCOMPARE(romBytes(), want);
+        // Inside the file both rules write the same bytes.
+        for (const FileRule rule : {FileRule::CreateOrExtend, FileRule::ExistingFileOnly}) {
+            QVERIFY(image_.writeTo(rom_));
+            QVERIFY(HexFunctions::WriteHexBytes(rom_, start, data, rule));
+            QCOMPARE(romBytes(), want);
+        }
     }
 
     void emptyDataWritesNothing()
@@ -115,23 +110,63 @@ private slots:
     void unwritablePathChangesNothing_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty path") << QString();
-        QTest::newRow("directory") << "sub";
-        QTest::newRow("missing folder") << "no-such-folder/rom.gb";
+        QTest::addColumn<FileRule>("rule");
+        for (const FileRule rule : {FileRule::CreateOrExtend, FileRule::ExistingFileOnly}) {
+            const char* tag = rule == FileRule::CreateOrExtend ? "" : "existing: ";
+            QTest::addRow("%sempty path", tag) << QString() << rule;
+            QTest::addRow("%sdirectory", tag) << "sub" << rule;
+            QTest::addRow("%smissing folder", tag) << "no-such-folder/rom.gb" << rule;
+        }
+        QTest::newRow("existing: missing file") << "missing.gb" << FileRule::ExistingFileOnly;
+        QTest::newRow("existing: fifo") << "fifo" << FileRule::ExistingFileOnly;
     }
 
     void unwritablePathChangesNothing()
     {
         QFETCH(QString, name);
+        QFETCH(FileRule, rule);
         QVERIFY(QDir(dir_->path()).mkdir("sub"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir_->file("fifo")).constData(), 0600), 0);
         const QString path = name.isEmpty() ? QString() : dir_->file(name);
         const QStringList before = entries();
 
-        QVERIFY(!HexFunctions::WriteHexBytes(path, 0, "AB"));
-        QVERIFY(!HexFunctions::WriteHexBytes(path, Slot, "ABCDE"));
+        QVERIFY(!HexFunctions::WriteHexBytes(path, 0, "AB", rule));
+        QVERIFY(!HexFunctions::WriteHexBytes(path, Slot, "ABCDE", rule));
         QCOMPARE(entries(), before);
         QVERIFY(QDir(dir_->file("sub")).isEmpty());
         QCOMPARE(romBytes(), image_.bytes());
+    }
+
+    void writesAtTheEnd_data()
+    {
+        // fromEnd: the first byte's offset less the file's length.
+        QTest::addColumn<FileRule>("rule");
+        QTest::addColumn<int>("fromEnd");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QByteArray>("written"); // from the first byte's offset on
+        QTest::addColumn<int>("grownBy"); // a gap before the first byte is zeros
+        const FileRule create = FileRule::CreateOrExtend;
+        QTest::newRow("create: at the length") << create << 0 << "AB" << true << QByteArray("\xAB") << 1;
+        QTest::newRow("create: beyond") << create << 3 << "AB" << true << QByteArray("\xAB") << 4;
+        QTest::newRow("create: across the end") << create << -1 << "ABCD" << true << QByteArray("\xAB\xCD") << 1;
+    }
+
+    void writesAtTheEnd()
+    {
+        QFETCH(FileRule, rule);
+        QFETCH(int, fromEnd);
+        QFETCH(QString, data);
+        QFETCH(bool, all);
+        QFETCH(QByteArray, written);
+        QFETCH(int, grownBy);
+        const qsizetype start = image_.bytes().size() + fromEnd;
+        QByteArray want = image_.bytes();
+        want.resize(want.size() + grownBy, '\0');
+        want.replace(start, written.size(), written);
+
+        QCOMPARE(HexFunctions::WriteHexBytes(rom_, std::int32_t(start), data, rule), all);
+        QCOMPARE(romBytes(), want);
     }
 
     void offsetBelowZeroIsSkipped_data()
@@ -184,6 +219,39 @@ private slots:
 
         QVERIFY(!HexFunctions::WriteHexBytes(rom_, Slot, data));
         QCOMPARE(romBytes(), want);
+    }
+
+    void parseHexPair_data()
+    {
+        QTest::addColumn<QString>("pair");
+        QTest::addColumn<int>("value"); // -1: not a byte
+        QTest::newRow("00") << "00" << 0x00;
+        QTest::newRow("0a") << "0a" << 0x0A;
+        QTest::newRow("0A") << "0A" << 0x0A;
+        QTest::newRow("ff") << "ff" << 0xFF;
+        QTest::newRow("BE") << "BE" << 0xBE;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("one digit") << "0" << -1;
+        QTest::newRow("three digits") << "000" << -1;
+        QTest::newRow("G0") << "G0" << -1;
+        QTest::newRow("leading blank") << " 1" << -1;
+        QTest::newRow("trailing blank") << "1 " << -1;
+        QTest::newRow("plus") << "+1" << -1;
+        QTest::newRow("minus") << "-1" << -1;
+        QTest::newRow("0x") << "0x" << -1;
+        QTest::newRow("e acute") << QStringLiteral("\u00E91") << -1;
+        QTest::newRow("Latin-1 above 0x7F") << QStringLiteral("\u00BF1") << -1;
+        QTest::newRow("full-width digits") << QStringLiteral("\uFF11\uFF12") << -1;
+    }
+
+    void parseHexPair()
+    {
+        QFETCH(QString, pair);
+        QFETCH(int, value);
+        const std::optional<std::uint8_t> parsed = HexFunctions::ParseHexPair(pair);
+        QCOMPARE(parsed.has_value(), value >= 0);
+        if (parsed)
+            QCOMPARE(int(*parsed), value);
     }
 
     void leavesOtherFileNumbersAlone()

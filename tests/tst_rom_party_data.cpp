@@ -6,6 +6,7 @@
 #include "VersionTag.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QSet>
 #include <QTest>
 
@@ -318,6 +319,13 @@ private slots:
         QCOMPARE(after.mid(offset + 1, 2), image.bytes().mid(offset + 1, 2));
         image.set(offset, 0xBE);
         QCOMPARE(after, image.bytes());
+    }
+
+    void writeSlotByteNeverCreates()
+    {
+        TempDir dir;
+        QVERIFY(!RomAccess::WriteSlotByte(dir.file("missing.gb"), PartyBlocks::All.front().first, 0xEE));
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void writeEverySlotByte()
