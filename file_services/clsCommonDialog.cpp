@@ -51,57 +51,34 @@ QString clsCommonDialog::pathBeforeNul(const std::optional<QString>& buffer)
     return nul < 0 ? *buffer : buffer->left(nul);
 }
 
+// The record's fields, each named once: numbers travel as they are,
+// strings through 8-bit copies.
+#define OFN_NUMBER_FIELDS(X)                                                                                         \
+    X(lStructSize) X(hwndOwner) X(hInstance) X(nMaxCustFilter) X(nFilterIndex) X(nMaxFile) X(nMaxFileTitle) X(Flags) \
+    X(nFileOffset) X(nFileExtension) X(lCustData) X(lpfnHook)
+#define OFN_STRING_FIELDS(X)                                                                                         \
+    X(lpstrFilter) X(lpstrCustomFilter) X(lpstrFile) X(lpstrFileTitle) X(lpstrInitialDir) X(lpstrTitle)             \
+    X(lpstrDefExt) X(lpTemplateName)
+
 bool clsCommonDialog::call(Dialog dialog)
 {
-    AnsiField filter(OFN.lpstrFilter), customFilter(OFN.lpstrCustomFilter), file(OFN.lpstrFile),
-        fileTitle(OFN.lpstrFileTitle), initialDir(OFN.lpstrInitialDir), title(OFN.lpstrTitle),
-        defExt(OFN.lpstrDefExt), templateName(OFN.lpTemplateName);
+#define OFN_MAKE_COPY(field) AnsiField field##Copy(OFN.field);
+    OFN_STRING_FIELDS(OFN_MAKE_COPY)
 
     platform::OPENFILENAME copy;
-    copy.lStructSize = OFN.lStructSize;
-    copy.hwndOwner = OFN.hwndOwner;
-    copy.hInstance = OFN.hInstance;
-    copy.lpstrFilter = filter.data();
-    copy.lpstrCustomFilter = customFilter.data();
-    copy.nMaxCustFilter = OFN.nMaxCustFilter;
-    copy.nFilterIndex = OFN.nFilterIndex;
-    copy.lpstrFile = file.data();
-    copy.nMaxFile = OFN.nMaxFile;
-    copy.lpstrFileTitle = fileTitle.data();
-    copy.nMaxFileTitle = OFN.nMaxFileTitle;
-    copy.lpstrInitialDir = initialDir.data();
-    copy.lpstrTitle = title.data();
-    copy.Flags = OFN.Flags;
-    copy.nFileOffset = OFN.nFileOffset;
-    copy.nFileExtension = OFN.nFileExtension;
-    copy.lpstrDefExt = defExt.data();
-    copy.lCustData = OFN.lCustData;
-    copy.lpfnHook = OFN.lpfnHook;
-    copy.lpTemplateName = templateName.data();
+#define OFN_NUMBER_IN(field) copy.field = OFN.field;
+#define OFN_STRING_IN(field) copy.field = field##Copy.data();
+    OFN_NUMBER_FIELDS(OFN_NUMBER_IN)
+    OFN_STRING_FIELDS(OFN_STRING_IN)
 
     const int result = dialog == Dialog::Open ? platform::GetOpenFileNameA(&copy)
                                               : platform::GetSaveFileNameA(&copy);
 
-    OFN.lStructSize = copy.lStructSize;
-    OFN.hwndOwner = copy.hwndOwner;
-    OFN.hInstance = copy.hInstance;
-    OFN.lpstrFilter = filter.back();
-    OFN.lpstrCustomFilter = customFilter.back();
-    OFN.nMaxCustFilter = copy.nMaxCustFilter;
-    OFN.nFilterIndex = copy.nFilterIndex;
-    OFN.lpstrFile = file.back();
-    OFN.nMaxFile = copy.nMaxFile;
-    OFN.lpstrFileTitle = fileTitle.back();
-    OFN.nMaxFileTitle = copy.nMaxFileTitle;
-    OFN.lpstrInitialDir = initialDir.back();
-    OFN.lpstrTitle = title.back();
-    OFN.Flags = copy.Flags;
-    OFN.nFileOffset = copy.nFileOffset;
-    OFN.nFileExtension = copy.nFileExtension;
-    OFN.lpstrDefExt = defExt.back();
-    OFN.lCustData = copy.lCustData;
-    OFN.lpfnHook = copy.lpfnHook;
-    OFN.lpTemplateName = templateName.back();
+    // Whatever the result, the record takes over all the dialog left in it.
+#define OFN_NUMBER_OUT(field) OFN.field = copy.field;
+#define OFN_STRING_OUT(field) OFN.field = field##Copy.back();
+    OFN_NUMBER_FIELDS(OFN_NUMBER_OUT)
+    OFN_STRING_FIELDS(OFN_STRING_OUT)
     return result != 0;
 }
 
