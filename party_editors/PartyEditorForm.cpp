@@ -58,7 +58,7 @@ void PartyEditorForm::cmdOpen_Click()
     const auto result = RomOpener::open(chosen, blocksOf(design_));
     if (const auto* refused = std::get_if<RomOpener::Refused>(&result)) {
         // The window keeps the ROM it had; nothing else is lost either.
-        platform::MsgBox(RomOpener::message(*refused, chosen));
+        platform::MsgBox(RomOpener::message(*refused, chosen), window);
         return;
     }
     const auto& opened = std::get<RomOpener::Opened>(result);
@@ -111,7 +111,7 @@ void PartyEditorForm::cmdSave_Click()
 
     if (!VersionTag->hasPartySlots()) {
         platform::MsgBox(QStringLiteral("The parties of a %1 ROM cannot be changed here. Nothing was written.")
-                             .arg(gameCaption(*VersionTag->game())));
+                             .arg(gameCaption(*VersionTag->game())), window);
         return;
     }
     // Saving must never create a file or grow one into something that is not a ROM.
@@ -119,28 +119,37 @@ void PartyEditorForm::cmdSave_Click()
     if (!rom.isFile() || rom.size() < PartyBlocks::minimumImageLength()) {
         platform::MsgBox(QStringLiteral("The ROM could not be saved: \"%1\" is no longer there or is not a complete "
                                         "Pokémon Red or Blue ROM. Nothing was written.")
-                             .arg(nativeName(RomPath)));
+                             .arg(nativeName(RomPath)), window);
         return;
     }
-    if (!saveSlots(window)) {
-        platform::MsgBox(QStringLiteral("The ROM could not be saved: not every Pokémon could be written to \"%1\".")
-                             .arg(nativeName(RomPath)));
+    const SaveCount count = saveSlots(window);
+    if (count.written == 0 && count.attempted > 0) {
+        platform::MsgBox(QStringLiteral("The ROM could not be saved: nothing could be written to \"%1\". The file is unchanged.")
+                             .arg(nativeName(RomPath)), window);
         return;
     }
-    platform::MsgBox(Changed);
+    if (count.written < count.attempted) {
+        platform::MsgBox(QStringLiteral("The ROM was only partly saved: %1 of %2 bytes could be written to \"%3\". "
+                                        "Save again once the file can be written.")
+                             .arg(count.written).arg(count.attempted).arg(nativeName(RomPath)), window);
+        return;
+    }
+    platform::MsgBox(Changed, window);
 }
 
-bool PartyEditorForm::saveSlots(EditorWindow* window) const
+PartyEditorForm::SaveCount PartyEditorForm::saveSlots(EditorWindow* window) const
 {
-    bool all = true;
+    SaveCount count;
     for (const SlotEntry& entry : slotTable_) {
         const int index = window->combo(entry.combo)->ListIndex();
         // No item selected means no byte to write: the file keeps its own.
         if (index < 0)
             continue;
-        all = RomAccess::WriteSlotByte(RomPath, entry.offset, std::uint8_t(index)) && all;
+        ++count.attempted;
+        if (RomAccess::WriteSlotByte(RomPath, entry.offset, std::uint8_t(index)))
+            ++count.written;
     }
-    return all;
+    return count;
 }
 
 void PartyEditorForm::cmdExit_Click()

@@ -40,7 +40,11 @@ protected:
 private:
     void enableControls(EditorWindow* window);
     void showSlotBytes(EditorWindow* window, const QHash<std::int32_t, std::uint8_t>& bytes);
-    bool saveSlots(EditorWindow* window) const;
+    struct SaveCount {
+        int attempted = 0;
+        int written = 0;
+    };
+    SaveCount saveSlots(EditorWindow* window) const;
 
     const EditorDesign& design_;
     const SlotTable slotTable_;

@@ -119,10 +119,15 @@ void FileDialogWindow::accept()
     const QStringList files = selectedFiles();
     if (!files.isEmpty()) {
         const QFileInfo chosen(files.constFirst());
+        // A folder typed or picked is one to go into, which Qt does.
+        if (chosen.isDir()) {
+            QFileDialog::accept();
+            return;
+        }
         QString problem;
         if (pathMustExist_ && !chosen.absoluteDir().exists())
             problem = tr("The folder of \"%1\" does not exist.").arg(chosen.fileName());
-        else if (fileMustExist_ && !chosen.isFile())
+        else if (fileMustExist_ && !chosen.exists())
             problem = tr("\"%1\" does not exist. Choose an existing file.").arg(chosen.fileName());
         if (!problem.isEmpty()) {
             QMessageBox::warning(this, windowTitle(), problem);

@@ -2,6 +2,11 @@
 
 #include "FormLook.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace platform {
@@ -20,6 +25,28 @@ ListCombo::ListCombo(const QStringList& items, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void ListCombo::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+
+    QString text = option.currentText;
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        text = placeholderText();
+    }
+    if (text.isEmpty())
+        return;
+    // The whole edit field, without the style's inset: in a designed width
+    // "Lv. 100" just fits, and a clipped "Lv. 10" would tell the wrong level.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.setClipRect(field);
+    style()->drawItemText(&painter, field, Qt::AlignLeft | Qt::AlignVCenter, option.palette,
+                          option.state & QStyle::State_Enabled, text);
+}
+
 void ListCombo::wheelEvent(QWheelEvent* event)
 {
     // Scrolling past a list must not change a Pokémon: only the focused one turns.
@@ -27,6 +54,84 @@ void ListCombo::wheelEvent(QWheelEvent* event)
         QComboBox::wheelEvent(event);
     else
         event->ignore();
+}
+
+void ListCombo::showPopup()
+{
+    // Wide enough for its longest item, whatever the designed width.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + scrollBar + 2 * view()->frameWidth());
+    view()->removeEventFilter(this);
+    view()->installEventFilter(this);
+    QComboBox::showPopup();
+}
+
+namespace {
+
+QString searchable(QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("Lv. ")))
+        text.remove(0, 4);
+    return text;
+}
+
+} // namespace
+
+int ListCombo::findTyped(const QString& keys, int from) const
+{
+    if (keys.isEmpty() || count() == 0)
+        return -1;
+    for (int step = 0; step < count(); ++step) {
+        const int index = (std::max(from, 0) + step) % count();
+        if (searchable(itemText(index)).startsWith(keys, Qt::CaseInsensitive))
+            return index;
+    }
+    return -1;
+}
+
+bool ListCombo::typeKey(const QKeyEvent* event, int current, int* found)
+{
+    const QString text = event->text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!printable)
+        return false;
+    // Keys typed in quick succession spell one name; a pause starts a new one.
+    if (!lastKey_.isValid() || lastKey_.elapsed() > QApplication::keyboardInputInterval())
+        typed_.clear();
+    lastKey_.start();
+    // A new search moves on from the current item, so one key steps through its items.
+    const int from = typed_.isEmpty() ? current + 1 : current;
+    typed_ += text;
+    *found = findTyped(typed_, from);
+    return true;
+}
+
+void ListCombo::keyPressEvent(QKeyEvent* event)
+{
+    int found = -1;
+    if (!typeKey(event, currentIndex(), &found)) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (found >= 0)
+        setCurrentIndex(found);
+    event->accept();
+}
+
+bool ListCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    // The open list searches the same way as the closed box.
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        int found = -1;
+        if (typeKey(static_cast<QKeyEvent*>(event), view()->currentIndex().row(), &found)) {
+            if (found >= 0)
+                view()->setCurrentIndex(model()->index(found, modelColumn()));
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ListCombo::setListIndex(int index)

@@ -20,14 +20,14 @@ void setMessageResponder(MessageResponder next)
     responder() = std::move(next);
 }
 
-void MsgBox(const QString& text)
+void MsgBox(const QString& text, QWidget* owner)
 {
     const QString title = QGuiApplication::applicationDisplayName();
     if (responder()) {
         responder()(title, text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
     box.exec();
 }

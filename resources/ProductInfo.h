@@ -6,8 +6,8 @@
 namespace ProductInfo {
 
 inline const QString Name = QStringLiteral("Quillmere");
-inline const QString Version = QStringLiteral("1.0.0.1");
-inline const QString ShortVersion = QStringLiteral("1.0");
+inline const QString Version = QStringLiteral(QUILLMERE_VERSION);
+inline const QString ShortVersion = QStringLiteral(QUILLMERE_SHORT_VERSION);
 inline const QString MakerLine = QStringLiteral("Quillmere team, 2026");
 inline const QString ThanksLine = QStringLiteral("Thanks to everyone who mapped the trainers' parties of Red and Blue.");
 
