@@ -93,23 +93,43 @@ int ListCombo::findTyped(const QString& keys, int from) const
 bool ListCombo::typeKey(const QKeyEvent* event, int current, int* found)
 {
     const QString text = event->text();
-    const bool printable = !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!printable)
+    if (!isSearchKey(event))
         return false;
     // Keys typed in quick succession spell one name; a pause starts a new one.
     if (!lastKey_.isValid() || lastKey_.elapsed() > QApplication::keyboardInputInterval())
         typed_.clear();
     lastKey_.start();
-    // A new search moves on from the current item, so one key steps through its items.
-    const int from = typed_.isEmpty() ? current + 1 : current;
     typed_ += text;
-    *found = findTyped(typed_, from);
+    if (typed_.size() == text.size()) {
+        *found = findTyped(typed_, current + 1);
+        return true;
+    }
+    *found = findTyped(typed_, current);
+    // One key pressed again and again steps through the items it starts,
+    // unless the keys spell an item ("11" is Lv. 11).
+    if (*found < 0 && typed_.count(typed_.at(0)) == typed_.size())
+        *found = findTyped(typed_.left(1), current + 1);
     return true;
+}
+
+bool ListCombo::isSearchKey(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() && !hasCommandModifier(event);
+}
+
+bool ListCombo::hasCommandModifier(const QKeyEvent* event)
+{
+    return event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
 void ListCombo::keyPressEvent(QKeyEvent* event)
 {
+    // A shortcut is never a search, not even the box's own search of raw texts.
+    if (hasCommandModifier(event) && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
     int found = -1;
     if (!typeKey(event, currentIndex(), &found)) {
         QComboBox::keyPressEvent(event);

@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +174,67 @@ private:
     bool gaveUp_ = false;
 };
 
+// Drives the real modal dialog through several steps from a timer. A step
+// returns true once done. Whatever may show a box of its own runs posted,
+// so the timer keeps ticking in the box's loop; after five seconds every
+// dialog is rejected.
+class DialogScript {
+public:
+    using Step = std::function<bool(QWidget* modal)>;
+
+    explicit DialogScript(QList<Step> steps)
+        : steps_(std::move(steps))
+    {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(20);
+    }
+
+    bool finished() const { return next_ == steps_.size(); }
+    bool gaveUp() const { return gaveUp_; }
+
+private:
+    void tick()
+    {
+        if (gaveUp_)
+            return;
+        if (clock_.elapsed() > 5000) {
+            gaveUp_ = true;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible())
+                    dialog->reject();
+            }
+            return;
+        }
+        if (!finished() && steps_[next_](QApplication::activeModalWidget()))
+            ++next_;
+    }
+
+    QList<Step> steps_;
+    qsizetype next_ = 0;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool gaveUp_ = false;
+};
+
+// An accept posted to the dialog; returned stays false while a box it showed is up.
+struct PostedAccept {
+    bool started = false;
+    bool returned = false;
+
+    void post(QDialog* dialog)
+    {
+        started = returned = false;
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            started = true;
+            dialog->accept();
+            returned = true;
+        });
+    }
+};
+
 void touch(const QString& path)
 {
     QFile file(path);
@@ -207,6 +270,8 @@ private slots:
     void windowHandles();
     void realDialogOpensChosenFile();
     void realDialogCancel();
+    void realDialogTypedNames_data();
+    void realDialogTypedNames();
 };
 
 void TestCommonDialog::cleanup()
@@ -743,6 +808,89 @@ void TestCommonDialog::realDialogCancel()
         QVERIFY(driver.acted());
     }
     QCOMPARE(fresh.FilterIndex(), 0);
+}
+
+void TestCommonDialog::realDialogTypedNames_data()
+{
+    QTest::addColumn<bool>("absolute");
+    QTest::newRow("folder by its path") << true;
+    QTest::newRow("folder by its name") << false;
+}
+
+void TestCommonDialog::realDialogTypedNames()
+{
+    QFETCH(bool, absolute);
+    TempDir dir;
+    const QString folder = dir.file(QStringLiteral("sub"));
+    QVERIFY(QDir().mkdir(folder));
+    touch(dir.file(QStringLiteral("red.gb")));
+
+    platform::FileDialogWindow* dialog = nullptr;
+    QLineEdit* name = nullptr;
+    PostedAccept accept;
+    QString enteredDir;
+    bool openAfterFolder = false, openAfterBox = false;
+    QStringList boxes; // the text of each box shown, and what it was shown for
+    const auto dismissBox = [&](QWidget* modal, const char* after) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        boxes << QStringLiteral("%1: %2").arg(QLatin1String(after), box->text());
+        box->done(QMessageBox::Ok);
+        return true;
+    };
+
+    clsCommonDialog common;
+    QString result = QStringLiteral("unset");
+    {
+        DialogScript script({
+            [&](QWidget* modal) {
+                dialog = qobject_cast<platform::FileDialogWindow*>(modal);
+                if (!dialog)
+                    return false;
+                name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) {
+                    dialog->reject();
+                    return true;
+                }
+                name->setText(absolute ? folder : QStringLiteral("sub"));
+                accept.post(dialog);
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (dismissBox(modal, "folder"))
+                    return false;
+                if (!accept.returned)
+                    return false;
+                enteredDir = dialog->directory().absolutePath();
+                openAfterFolder = dialog->isVisible() && modal == dialog;
+                name->setText(QStringLiteral("missing.gb"));
+                accept.post(dialog);
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (dismissBox(modal, "missing file"))
+                    return false;
+                if (!accept.returned)
+                    return false;
+                openAfterBox = dialog->isVisible() && modal == dialog;
+                dialog->reject();
+                return true;
+            },
+        });
+        result = common.ShowOpen(0, QStringLiteral("Open ROM"), dir.path(), QStringLiteral("GB ROMs (*.gb)|*.gb"),
+                                 0x1804);
+        QVERIFY(script.finished());
+        QVERIFY(!script.gaveUp());
+    }
+
+    QCOMPARE(enteredDir, QFileInfo(folder).absoluteFilePath());
+    QVERIFY(openAfterFolder);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("missing file: ")), qPrintable(boxes.join(u'|')));
+    QVERIFY2(boxes[0].contains(QStringLiteral("missing.gb")), qPrintable(boxes[0]));
+    QVERIFY(openAfterBox);
+    QCOMPARE(result, QString());
 }
 
 QTEST_MAIN(TestCommonDialog)

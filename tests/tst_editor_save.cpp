@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -219,6 +220,46 @@ private slots:
             QVERIFY(QDir().rmdir(path));
         QVERIFY(QDir().mkpath(folder));
         ui_.put("roms/red.gb", image);
+        ui_.shown.clear();
+        ui_.save(f);
+        QCOMPARE(ui_.onlyMessage(), Changed);
+        QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{0x3A3C4});
+        QCOMPARE(int(std::uint8_t(bytesOf(path)[0x3A3C4])), chosen);
+    }
+
+    void saveWithNoFreeFileNumber()
+    {
+        using platform::FileNumbers;
+        const RomImage image = RomImage().fillSlots();
+        const QString path = ui_.put("red.gb", image);
+        const QString other = ui_.put("other.gb", RomImage());
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, path);
+        QComboBox* c = combo(f, "level6");
+        const int chosen = nextIndex(c);
+        c->setCurrentIndex(chosen);
+
+        {
+            QList<int> taken;
+            const auto release = qScopeGuard([&taken] {
+                for (const int n : taken)
+                    FileNumbers::Close(n);
+            });
+            for (int n = FileNumbers::Lowest; n <= FileNumbers::Highest; ++n) {
+                if (FileNumbers::OpenForReading(n, other) == 0)
+                    taken << n;
+            }
+            QCOMPARE(FileNumbers::FreeFile(), 0);
+            ui_.save(f);
+        }
+        QCOMPARE(FileNumbers::FreeFile(), 1);
+
+        const QString message = ui_.onlyMessage();
+        QVERIFY2(message != Changed, qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("nothing could be written"), Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QCOMPARE(bytesOf(path), image.bytes());
+
         ui_.shown.clear();
         ui_.save(f);
         QCOMPARE(ui_.onlyMessage(), Changed);

@@ -11,6 +11,7 @@
 #include "SpeciesList.h"
 #include "WindowHandles.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -89,6 +90,14 @@ QStringList stateOf(const PartyEditorForm& form)
     }
     return state;
 }
+
+platform::ListCombo* listCombo(const PartyEditorForm& form, const QString& name)
+{
+    return qobject_cast<platform::ListCombo*>(combo(form, name));
+}
+
+// Longer than the gap that still joins keys into one typed name.
+void pauseTyping() { QTest::qWait(QApplication::keyboardInputInterval() + 50); }
 
 } // namespace
 
@@ -619,6 +628,206 @@ private slots:
         ui_.save(f);
         QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{pkmn1});
         QCOMPARE(int(std::uint8_t(bytesOf(path)[pkmn1])), 0x11);
+    }
+
+    void typedKeysSelect_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("keys"); // typed quickly; a pause before each next entry
+        QTest::addColumn<QList<int>>("selected"); // after each entry
+        QTest::newRow("mew") << "pkmn1" << 0x00 << QStringList{"mew"} << QList<int>{0x15};
+        QTest::newRow("MEW") << "pkmn1" << 0x00 << QStringList{"MEW"} << QList<int>{0x15};
+        QTest::newRow("m, m, m") << "pkmn1" << 0x00 << QStringList{"m", "m", "m"} << QList<int>{0x15, 0x29, 0x2A};
+        QTest::newRow("mew on Mew moves on") << "pkmn1" << 0x15 << QStringList{"mew"} << QList<int>{0x83};
+        QTest::newRow("m past the last M") << "pkmn1" << 0xAD << QStringList{"m"} << QList<int>{0x00};
+        QTest::newRow("ma") << "pkmn1" << 0x00 << QStringList{"ma"} << QList<int>{0x29};
+        QTest::newRow("m, pause, a") << "pkmn1" << 0x00 << QStringList{"m", "a"} << QList<int>{0x15, 0x2D};
+        QTest::newRow("?") << "pkmn1" << 0x00 << QStringList{"?"} << QList<int>{0x1F};
+        QTest::newRow("52") << "level1" << 0 << QStringList{"52"} << QList<int>{52};
+        QTest::newRow("100") << "level1" << 0 << QStringList{"100"} << QList<int>{100};
+        QTest::newRow("5, pause, 5") << "level1" << 0 << QStringList{"5", "5"} << QList<int>{5, 50};
+        QTest::newRow("11 spells Lv. 11") << "level1" << 0 << QStringList{"11"} << QList<int>{11};
+        QTest::newRow("mmm steps") << "pkmn1" << 0x00 << QStringList{"mmm"} << QList<int>{0x2A};
+        QTest::newRow("no match") << "pkmn1" << 0x07 << QStringList{"qx"} << QList<int>{0x07};
+        QTest::newRow("no match on levels") << "level1" << 42 << QStringList{"x"} << QList<int>{42};
+        QTest::newRow("mew, then no match") << "pkmn1" << 0x00 << QStringList{"mewx"} << QList<int>{0x15};
+        QTest::newRow("no match, pause, mew") << "pkmn1" << 0x07 << QStringList{"x", "mew"} << QList<int>{0x07, 0x15};
+    }
+
+    void typedKeysSelect()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, start);
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, selected);
+        PartyEditorForm& f = ui_.show("Form3");
+        const std::int32_t offset = offsetOf(f, name);
+        RomImage image;
+        image.fillSlots().set(offset, std::uint8_t(start));
+        const QString path = ui_.put("red.gb", image);
+        ui_.open(f, path);
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        platform::ListCombo* c = listCombo(f, name);
+        QCOMPARE(c->currentIndex(), start);
+        c->setFocus();
+        QVERIFY(c->hasFocus());
+
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            if (k > 0)
+                pauseTyping();
+            QTest::keyClicks(c, keys[k]);
+            QCOMPARE(c->currentIndex(), selected[k]);
+        }
+
+        ui_.save(f);
+        const QByteArray after = bytesOf(path);
+        const int last = selected.constLast();
+        QCOMPARE(differences(image.bytes(), after), last == start ? QList<qsizetype>{} : QList<qsizetype>{offset});
+        QCOMPARE(int(std::uint8_t(after[offset])), last);
+    }
+
+    void sameKeyTypedQuicklySteps()
+    {
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, ui_.put("red.gb", RomImage().fillSlots()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        platform::ListCombo* c = listCombo(f, "pkmn1");
+        c->setListIndex(0x00);
+        c->setFocus();
+        QTest::keyClicks(c, "mmm");
+        QCOMPARE(c->currentIndex(), 0x2A);
+    }
+
+    void modifiedLetterIsNoSearch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<char>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Ctrl+M on species") << "pkmn2" << 0x00 << 'm' << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+R on species") << "pkmn2" << 0x00 << 'r' << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+5 on levels") << "level1" << 42 << '5' << Qt::KeyboardModifiers(Qt::ControlModifier);
+        // Every level item's text starts with an L.
+        QTest::newRow("Ctrl+L on levels") << "level1" << 42 << 'l' << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt+L on levels") << "level1" << 42 << 'l' << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+
+    void modifiedLetterIsNoSearch()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, start);
+        QFETCH(char, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, ui_.put("red.gb", RomImage().fillSlots()));
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        platform::ListCombo* c = listCombo(f, name);
+        c->setListIndex(start);
+        c->setFocus();
+        QTest::keyClick(c, key, modifiers);
+        QCOMPARE(c->currentIndex(), start);
+        // Nor does it join the next keys to a name.
+        const QString typed = name.startsWith(u"level") ? QStringLiteral("52") : QStringLiteral("mew");
+        QTest::keyClicks(c, typed);
+        QCOMPARE(c->currentIndex(), c->findTyped(typed, 0));
+    }
+
+    void openListSearches()
+    {
+        PartyEditorForm& f = ui_.show("Form3");
+        const QString path = ui_.put("red.gb", RomImage().fillSlots());
+        ui_.open(f, path);
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        platform::ListCombo* c = listCombo(f, "pkmn4");
+        c->setListIndex(0x00);
+        c->setFocus();
+        c->showPopup();
+        QAbstractItemView* list = c->view();
+        QVERIFY(list->isVisible());
+        QTest::keyClicks(list, "mew");
+        QCOMPARE(list->currentIndex().row(), 0x15);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(c->currentIndex(), 0x15);
+        c->hidePopup();
+    }
+
+    void openListShowsWholeItems_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width"); // 0: as designed
+        QTest::newRow("Form3 pkmn1") << "Form3" << "pkmn1" << 0;
+        QTest::newRow("Form4 level1") << "Form4" << "level1" << 0;
+        // Narrower than the longest item, as a larger font would make it.
+        QTest::newRow("Form3 pkmn8 narrowed") << "Form3" << "pkmn8" << 40;
+        QTest::newRow("Form2 pkmn13 narrowed") << "Form2" << "pkmn13" << 40;
+        QTest::newRow("Form4 level1 narrowed") << "Form4" << "level1" << 25;
+    }
+
+    void openListShowsWholeItems()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        PartyEditorForm& f = ui_.show(form);
+        ui_.open(f, ui_.put("red.gb", RomImage().fillSlots()));
+        platform::ListCombo* c = listCombo(f, name);
+        if (width > 0)
+            c->resize(width, c->height());
+        c->showPopup();
+        const QAbstractItemView* list = c->view();
+        const int widest = list->sizeHintForColumn(0);
+        const int listWidth = list->width(), shown = list->viewport()->width();
+        c->hidePopup();
+        if (width > 0)
+            QVERIFY2(widest > c->width(), qPrintable(QString::number(widest)));
+        QVERIFY2(listWidth >= widest, qPrintable(QStringLiteral("%1 < %2").arg(listWidth).arg(widest)));
+        QVERIFY2(shown >= widest, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(widest)));
+    }
+
+    void findTyped_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("found");
+        const QStringList species = SpeciesList::items();
+        const QStringList levels = LevelList::items();
+        QTest::newRow("rhy") << species << "rhy" << 0 << 0x01;
+        QTest::newRow("rhy round again") << species << "rhy" << 2 << 0x01; // " Ryhorn" is spelled Ry
+        QTest::newRow("rhy with Rhyhorn") << SpeciesList::items(SpeciesList::Rhyhorn) << "rhy" << 2 << 0x12;
+        QTest::newRow("RhY") << species << "RhY" << 0 << 0x01;
+        QTest::newRow("from is the first tried") << species << "mew" << 0x15 << 0x15;
+        QTest::newRow("mew past Mew") << species << "mew" << 0x16 << 0x83;
+        QTest::newRow("b round again") << species << "b" << 0xBE << 0x1C;
+        QTest::newRow("from before the list") << species << "m" << -1 << 0x00;
+        QTest::newRow("?") << species << "?" << 0 << 0x1F;
+        QTest::newRow("? past 0x20") << species << "?" << 0x21 << 0x32;
+        QTest::newRow("trailing blank") << species << "gastly" << 0 << 0x19;
+        QTest::newRow("trailing tab") << species << "farfetch'd" << 0 << 0x40;
+        QTest::newRow("blank inside") << species << "mr. m" << 0 << 0x2A;
+        QTest::newRow("zz") << species << "zz" << 0 << -1;
+        QTest::newRow("no keys") << species << "" << 0 << -1;
+        QTest::newRow("empty list") << QStringList() << "m" << 0 << -1;
+        QTest::newRow("5") << levels << "5" << 0 << 5;
+        QTest::newRow("5 past 5") << levels << "5" << 6 << 50;
+        QTest::newRow("52") << levels << "52" << 0 << 52;
+        QTest::newRow("100") << levels << "100" << 0 << 100;
+        QTest::newRow("10 past 10") << levels << "10" << 11 << 100;
+        QTest::newRow("0 round again") << levels << "0" << 1 << 0;
+        QTest::newRow("lv") << levels << "lv" << 0 << -1;
+    }
+
+    void findTyped()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, keys);
+        QFETCH(int, from);
+        QFETCH(int, found);
+        const platform::ListCombo c(items, nullptr);
+        QCOMPARE(c.findTyped(keys, from), found);
     }
 
     void noDescriptorLeftOpen()
