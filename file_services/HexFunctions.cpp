@@ -24,12 +24,10 @@ bool writeByte(int number, const QString& path, std::int64_t offset, QStringView
     const std::optional<std::uint8_t> value = ParseHexPair(pair);
     if (offset < 0 || !value)
         return false;
-    if (rule == FileRule::CreateOrExtend) {
-        if (FileNumbers::OpenForReadWrite(number, path) != 0)
-            return false;
-    } else if (FileNumbers::OpenExistingForReadWrite(number, path) != 0) {
+    const int error = rule == FileRule::CreateOrExtend ? FileNumbers::OpenForReadWrite(number, path)
+                                                       : FileNumbers::OpenExistingForReadWrite(number, path);
+    if (error != 0)
         return false;
-    }
     const bool written = FileNumbers::Put(number, offset, *value);
     const bool closed = FileNumbers::Close(number);
     return written && closed;

@@ -104,13 +104,10 @@ void EditorWindow::addMenu(const EditorDesign& design)
 void EditorWindow::applyTabOrder(const QStringList& order)
 {
     QWidget* previous = nullptr;
-    for (qsizetype index = 0; index < order.size(); ++index) {
-        QWidget* widget = control(order[index]);
-        if (!widget)
-            continue;
-        widget->setProperty("TabIndex", int(index));
+    for (const QString& name : order) {
+        QWidget* widget = control(name);
         // Frames and labels never take the focus, so only combo boxes chain.
-        if (widget->focusPolicy() == Qt::NoFocus)
+        if (!widget || widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);

@@ -92,9 +92,9 @@ int ListCombo::findTyped(const QString& keys, int from) const
 
 bool ListCombo::typeKey(const QKeyEvent* event, int current, int* found)
 {
-    const QString text = event->text();
     if (!isSearchKey(event))
         return false;
+    const QString text = event->text();
     // Keys typed in quick succession spell one name; a pause starts a new one.
     if (!lastKey_.isValid() || lastKey_.elapsed() > QApplication::keyboardInputInterval())
         typed_.clear();
@@ -112,10 +112,15 @@ bool ListCombo::typeKey(const QKeyEvent* event, int current, int* found)
     return true;
 }
 
-bool ListCombo::isSearchKey(const QKeyEvent* event)
+bool ListCombo::typesText(const QKeyEvent* event)
 {
     const QString text = event->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() && !hasCommandModifier(event);
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+bool ListCombo::isSearchKey(const QKeyEvent* event)
+{
+    return typesText(event) && !event->text().at(0).isSpace() && !hasCommandModifier(event);
 }
 
 bool ListCombo::hasCommandModifier(const QKeyEvent* event)
@@ -126,7 +131,7 @@ bool ListCombo::hasCommandModifier(const QKeyEvent* event)
 void ListCombo::keyPressEvent(QKeyEvent* event)
 {
     // A shortcut is never a search, not even the box's own search of raw texts.
-    if (hasCommandModifier(event) && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+    if (hasCommandModifier(event) && typesText(event)) {
         event->ignore();
         return;
     }

@@ -31,6 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool typesText(const QKeyEvent* event);
     static bool isSearchKey(const QKeyEvent* event);
     static bool hasCommandModifier(const QKeyEvent* event);
     // The item typed keys lead to from `current`, or -1; false if the key types nothing.

@@ -36,7 +36,6 @@ struct OPENFILENAME {
 // The record's size in its 32-bit form, which callers put into lStructSize.
 inline constexpr std::uint32_t OpenFileNameSize = 76;
 
-inline constexpr std::uint32_t OFN_READONLY = 0x1;
 inline constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x2;
 inline constexpr std::uint32_t OFN_HIDEREADONLY = 0x4;
 inline constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x800;
