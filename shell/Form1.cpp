@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "CommandButton.h"
 #include "Frame.h"
 #include "Pictures.h"
 #include "ProductInfo.h"
@@ -17,11 +18,9 @@ namespace {
 
 QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, TwipsRect geometry)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new platform::CommandButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry.toPixels());
-    button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
 }
 

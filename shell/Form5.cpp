@@ -1,12 +1,12 @@
 #include "Form5.h"
 
+#include "CommandButton.h"
 #include "Pictures.h"
 #include "ProductInfo.h"
 #include "FormLook.h"
 #include "Twips.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 using platform::TwipsRect;
 
@@ -50,11 +50,9 @@ platform::FormWindow* Form5::Load()
     addLabel(client, "Label5", ProductInfo::ThanksLine, {1320, 2520, 3495, 495});
     addLabel(client, "Label4", ProductInfo::MakerLine, {1200, 3240, 1815, 255});
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), client);
+    auto* ok = new platform::CommandButton(QStringLiteral("OK"), client);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(TwipsRect{3120, 3720, 1575, 375}.toPixels());
-    ok->setAutoDefault(false);
-    ok->setDefault(false);
     ok->setFocus();
     QObject::connect(ok, &QPushButton::clicked, window, [this] { Command1_Click(); });
     return window;

@@ -145,6 +145,8 @@ private slots:
     void mainWindowFocusAndTabOrder();
     void aboutBoxDesign();
     void aboutBoxClosesOnlyWithOk();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void oneInstancePerWindow_data();
     void oneInstancePerWindow();
     void allWindowsOpenAtOnce();
@@ -166,7 +168,7 @@ void ShellTest::initTestCase()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Quillmere"));
     QVERIFY(!QApplication::quitOnLastWindowClosed());
     // Made by setUp, and taken away here so that no quit is left pending for later tests.
-    QVERIFY(QObject::disconnect(&FormsRuntime::instance(), SIGNAL(lastFormUnloaded()), qApp, nullptr));
+    QVERIFY(QObject::disconnect(&FormsRuntime::instance(), &FormsRuntime::lastFormUnloaded, qApp, nullptr));
 }
 
 void ShellTest::init()
@@ -380,6 +382,49 @@ void ShellTest::aboutBoxClosesOnlyWithOk()
     QCOMPARE(textsOf(about->window()), shown);
     QVERIFY(QTest::qWaitForWindowActive(about->window()));
     QCOMPARE(QApplication::focusWidget(), named(about->window(), "Command1"));
+    finish(shell);
+}
+
+void ShellTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void ShellTest::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Shell shell;
+    shell.form.Show();
+    QWidget* main = shell.form.window();
+    const auto press = [&](QWidget* window, const char* focused, int tabs = 0) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), named(window, focused));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+
+    // Enter goes to the focused button alone: first Command1, then Command3.
+    press(main, "Command1");
+    QVERIFY(shell.windows.Form3() && shell.windows.Form3()->IsLoaded());
+    QVERIFY(!shell.windows.Form2() && !shell.windows.Form4());
+    press(main, "Command3", 2);
+    QVERIFY(shell.windows.Form4() && shell.windows.Form4()->IsLoaded());
+    QVERIFY(!shell.windows.Form2());
+
+    QVERIFY(trigger(main, "cmdAbout"));
+    press(shell.windows.Form5()->window(), "Command1");
+    QVERIFY(!shell.windows.Form5()->IsLoaded());
+
+    // Pressing never made a button the window's default.
+    for (const QPushButton* button : main->findChildren<QPushButton*>())
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
+    QVERIFY(messages_.isEmpty());
     finish(shell);
 }
 
