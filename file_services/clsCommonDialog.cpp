@@ -93,10 +93,11 @@ QString clsCommonDialog::ShowOpen(std::int32_t hwnd, QString Title, QString Init
     OFN.hwndOwner = hwnd;
     OFN.hInstance = platform::ProgramInstance;
     OFN.lpstrFilter = Filter;
-    OFN.lpstrFile = QString(254, u' ');
-    OFN.nMaxFile = 255;
-    OFN.lpstrFileTitle = QString(254, u' ');
-    OFN.nMaxFileTitle = 255;
+    // Blanks up to the buffer's NUL; sized so that no path the system can name is cut.
+    OFN.lpstrFile = QString(qsizetype(platform::MaxPathBuffer) - 1, u' ');
+    OFN.nMaxFile = platform::MaxPathBuffer;
+    OFN.lpstrFileTitle = QString(qsizetype(platform::MaxFileNameBuffer) - 1, u' ');
+    OFN.nMaxFileTitle = platform::MaxFileNameBuffer;
     OFN.lpstrInitialDir = InitDir;
     OFN.lpstrTitle = Title;
     OFN.Flags = std::uint32_t(flags);

@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "DialogSeam.h"
 #include "FileDialogWindow.h"
+#include "MessageBox.h"
 #include "WindowHandles.h"
 
 #include <QFileInfo>
@@ -30,12 +31,19 @@ bool copyInto(char* buffer, std::uint32_t size, const QByteArray& text)
 
 int finish(OPENFILENAME* record, const DialogAnswer& answer)
 {
-    if (!answer.chosen || answer.path.isEmpty())
+    if (!answer.chosen || answer.path.isEmpty() || !record->lpstrFile)
         return 0;
 
     const QByteArray path = toAnsi(answer.path);
-    if (!copyInto(record->lpstrFile, record->nMaxFile, path))
+    if (!copyInto(record->lpstrFile, record->nMaxFile, path)) {
+        // A choice that cannot be handed back must not pass for a cancel.
+        MsgBox(QStringLiteral("The path of \"%1\" is too long to be used here: it takes %2 bytes, and at most %3 fit. "
+                              "Choose a file with a shorter path.")
+                   .arg(QFileInfo(answer.path).fileName(), QString::number(path.size()),
+                        QString::number(record->nMaxFile > 0 ? record->nMaxFile - 1 : 0)),
+               widgetOf(record->hwndOwner));
         return 0;
+    }
 
     const QByteArray name = toAnsi(QFileInfo(answer.path).fileName());
     copyInto(record->lpstrFileTitle, record->nMaxFileTitle, name);

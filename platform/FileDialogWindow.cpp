@@ -2,6 +2,7 @@
 
 #include "AnsiCodePage.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
@@ -90,7 +91,11 @@ FileDialogWindow::FileDialogWindow(DialogKind kind, const OPENFILENAME& record, 
 
 DialogAnswer FileDialogWindow::run()
 {
-    if (exec() != QDialog::Accepted || selectedFiles().isEmpty())
+    // Qt's file dialog words its own warnings with file names in them.
+    qApp->installEventFilter(this);
+    const int result = exec();
+    qApp->removeEventFilter(this);
+    if (result != QDialog::Accepted || selectedFiles().isEmpty())
         return DialogAnswer::cancel();
     return DialogAnswer::choose(selectedFiles().constFirst(), std::uint32_t(selectedFilterIndex() + 1));
 }
@@ -112,6 +117,15 @@ qsizetype FileDialogWindow::selectedFilterIndex() const
             return i;
     }
     return 0;
+}
+
+bool FileDialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched))
+            box->setTextFormat(Qt::PlainText);
+    }
+    return QFileDialog::eventFilter(watched, event);
 }
 
 void FileDialogWindow::accept()

@@ -7,7 +7,8 @@
 namespace platform {
 
 // The real dialog behind the record: a Qt file dialog that enforces the
-// record's must-exist and overwrite flags.
+// record's must-exist and overwrite flags. Every warning it shows, Qt's own
+// included, shows its text as plain text, so a file name is never markup.
 class FileDialogWindow : public QFileDialog {
     Q_OBJECT
 public:
@@ -17,6 +18,9 @@ public:
     DialogAnswer run();
 
     void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     qsizetype selectedFilterIndex() const;

@@ -29,6 +29,8 @@ void MsgBox(const QString& text, QWidget* owner)
     }
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MsgBox"));
+    // Texts name files, and a file name is never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

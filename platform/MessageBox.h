@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// Message boxes as the program shows them: the text, one OK button, no icon,
-// and the application's name as the title. A test may stand in for the
+// Message boxes as the program shows them: the text, as plain text, one OK
+// button, no icon, and the application's name as the title. A test may stand in for the
 // user through the responder, and then no box is shown.
 namespace platform {
 

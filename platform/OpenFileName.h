@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 // The common-dialog record, laid out field by field in its published order.
@@ -35,6 +36,11 @@ struct OPENFILENAME {
 
 // The record's size in its 32-bit form, which callers put into lStructSize.
 inline constexpr std::uint32_t OpenFileNameSize = 76;
+
+// Buffer sizes, terminating NUL included, that hold any path and any file
+// name the system can name.
+inline constexpr std::uint32_t MaxPathBuffer = PATH_MAX;
+inline constexpr std::uint32_t MaxFileNameBuffer = NAME_MAX + 1;
 
 inline constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x2;
 inline constexpr std::uint32_t OFN_HIDEREADONLY = 0x4;

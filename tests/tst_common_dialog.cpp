@@ -1,6 +1,7 @@
 #include "CommonDialogs.h"
 #include "DialogSeam.h"
 #include "FileDialogWindow.h"
+#include "MessageBox.h"
 #include "OpenFileName.h"
 #include "TempDir.h"
 #include "WindowHandles.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -105,8 +107,13 @@ public:
             seen.append(s);
             return answer;
         });
+        platform::setMessageResponder([this](const QString&, const QString& text) { messages.append(text); });
     }
-    ~User() { platform::setDialogResponder({}); }
+    ~User()
+    {
+        platform::setDialogResponder({});
+        platform::setMessageResponder({});
+    }
     User(const User&) = delete;
     User& operator=(const User&) = delete;
 
@@ -114,6 +121,7 @@ public:
 
     DialogAnswer answer = DialogAnswer::cancel();
     QList<Seen> seen;
+    QStringList messages; // what the dialog layer told the user
 };
 
 // "No initial folder": the record may carry a null or an empty string.
@@ -272,6 +280,7 @@ private slots:
     void realDialogCancel();
     void realDialogTypedNames_data();
     void realDialogTypedNames();
+    void realDialogOwnWarningsArePlainText();
 };
 
 void TestCommonDialog::cleanup()
@@ -357,10 +366,11 @@ void TestCommonDialog::openRecordOnNewObject()
     QCOMPARE(s.hInstance, platform::ProgramInstance);
     QCOMPARE(s.filter.value_or("<null>"), expectedFilter);
     QCOMPARE(s.nFilterIndex, 0u);
-    QCOMPARE(s.nMaxFile, 255u);
-    QCOMPARE(s.file.value_or("<null>"), QByteArray(254, ' ') + '\0');
-    QCOMPARE(s.nMaxFileTitle, 255u);
-    QCOMPARE(s.fileTitle.value_or("<null>"), QByteArray(254, ' ') + '\0');
+    // Room for any path and any file name the system can name.
+    QCOMPARE(s.nMaxFile, std::uint32_t(PATH_MAX));
+    QCOMPARE(s.file.value_or("<null>"), QByteArray(PATH_MAX - 1, ' ') + '\0');
+    QCOMPARE(s.nMaxFileTitle, std::uint32_t(NAME_MAX + 1));
+    QCOMPARE(s.fileTitle.value_or("<null>"), QByteArray(NAME_MAX, ' ') + '\0');
     QCOMPARE(initialText(s), QByteArray());
     QCOMPARE(s.title.value_or("<null>"), QByteArray("Open ROM"));
     QCOMPARE(s.flags, expectedFlags);
@@ -446,9 +456,10 @@ void TestCommonDialog::choiceResultAndRememberedPath_data()
     QTest::addColumn<bool>("fits");
 
     QTest::newRow("open: short") << false << QStringLiteral("/roms/red.gb") << true;
-    QTest::newRow("open: 254 bytes") << false << asciiPath(254) << true;
-    QTest::newRow("open: 255 bytes") << false << asciiPath(255) << false;
-    QTest::newRow("open: 300 bytes") << false << asciiPath(300) << false;
+    QTest::newRow("open: 255 bytes") << false << asciiPath(255) << true;
+    QTest::newRow("open: 300 bytes") << false << asciiPath(300) << true;
+    QTest::newRow("open: the longest path") << false << asciiPath(PATH_MAX - 1) << true;
+    QTest::newRow("open: one byte more") << false << asciiPath(PATH_MAX) << false;
     QTest::newRow("open: non-ASCII") << false << Unicode << true;
     QTest::newRow("save: short") << true << QStringLiteral("/saves/party.gpl") << true;
     QTest::newRow("save: 127 bytes") << true << asciiPath(127) << true;
@@ -470,6 +481,10 @@ void TestCommonDialog::choiceResultAndRememberedPath()
 
     QCOMPARE(result, fits ? path : QString());
     QCOMPARE(dialog.FilterIndex(), fits ? 2 : 0);
+    // A choice that does not fit is never taken for a silent cancel.
+    QCOMPARE(user.messages.size(), fits ? 0 : 1);
+    if (!fits)
+        QVERIFY2(user.messages[0].contains(QStringLiteral("too long")), qPrintable(user.messages[0]));
 
     user.answer = DialogAnswer::cancel();
     dialog.ShowOpen(0, QStringLiteral("Open"));
@@ -580,14 +595,14 @@ void TestCommonDialog::saveAndOpenShareOneRecord()
 
     user.answer = DialogAnswer::cancel();
     dialog.ShowSave(0, QStringLiteral("Save"));
-    QCOMPARE(user.last().nMaxFileTitle, 255u);
-    const QByteArray title = name + '\0' + QByteArray(254 - name.size() - 1, ' ') + '\0';
+    QCOMPARE(user.last().nMaxFileTitle, std::uint32_t(NAME_MAX + 1));
+    const QByteArray title = name + '\0' + QByteArray(NAME_MAX - name.size() - 1, ' ') + '\0';
     QCOMPARE(user.last().fileTitle.value_or("<null>"), title);
 
     dialog.ShowOpen(0, QStringLiteral("Open"));
     QCOMPARE(user.last().defExt.value_or("<null>"), QByteArray(".gpl"));
-    QCOMPARE(user.last().fileTitle.value_or("<null>"), QByteArray(254, ' ') + '\0');
-    QCOMPARE(user.last().nMaxFile, 255u);
+    QCOMPARE(user.last().fileTitle.value_or("<null>"), QByteArray(NAME_MAX, ' ') + '\0');
+    QCOMPARE(user.last().nMaxFile, std::uint32_t(PATH_MAX));
 }
 
 void TestCommonDialog::platformWritesBack_data()
@@ -666,8 +681,11 @@ void TestCommonDialog::platformRejectsPathThatDoesNotFit()
         record.nFileExtension = 9;
 
         const QByteArray label = QByteArray::number(c.pathBytes) + " bytes into " + QByteArray::number(c.nMaxFile);
+        user.messages.clear();
         QVERIFY2(platform::GetOpenFileNameA(&record) == c.expected, label);
+        QVERIFY2(user.messages.size() == (c.expected == 0 ? 1 : 0), label);
         if (c.expected == 0) {
+            QVERIFY2(user.messages[0].contains(QStringLiteral("too long")), qPrintable(user.messages[0]));
             QVERIFY2(file == QByteArray(qsizetype(c.nMaxFile), '*'), label);
             QVERIFY2(fileTitle == QByteArray(32, '*'), label);
             QVERIFY2(record.nFilterIndex == 1 && record.nFileOffset == 7 && record.nFileExtension == 9, label);
@@ -835,7 +853,9 @@ void TestCommonDialog::realDialogTypedNames()
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return false;
-        boxes << QStringLiteral("%1: %2").arg(QLatin1String(after), box->text());
+        // A typed name is shown as typed, never as markup.
+        const QString format = box->textFormat() == Qt::PlainText ? QStringLiteral("plain") : QStringLiteral("rich");
+        boxes << QStringLiteral("%1 (%2): %3").arg(QLatin1String(after), format, box->text());
         box->done(QMessageBox::Ok);
         return true;
     };
@@ -864,7 +884,7 @@ void TestCommonDialog::realDialogTypedNames()
                     return false;
                 enteredDir = dialog->directory().absolutePath();
                 openAfterFolder = dialog->isVisible() && modal == dialog;
-                name->setText(QStringLiteral("missing.gb"));
+                name->setText(QStringLiteral("<b>missing &lt;x&gt;.gb"));
                 accept.post(dialog);
                 return true;
             },
@@ -887,9 +907,63 @@ void TestCommonDialog::realDialogTypedNames()
     QCOMPARE(enteredDir, QFileInfo(folder).absoluteFilePath());
     QVERIFY(openAfterFolder);
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].startsWith(QStringLiteral("missing file: ")), qPrintable(boxes.join(u'|')));
-    QVERIFY2(boxes[0].contains(QStringLiteral("missing.gb")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("missing file (plain): ")), qPrintable(boxes.join(u'|')));
+    QVERIFY2(boxes[0].contains(QStringLiteral("<b>missing &lt;x&gt;.gb")), qPrintable(boxes[0]));
     QVERIFY(openAfterBox);
+    QCOMPARE(result, QString());
+}
+
+void TestCommonDialog::realDialogOwnWarningsArePlainText()
+{
+    // Qt's file dialog asks before replacing a file, naming it in the question.
+    TempDir dir;
+    const QString name = QStringLiteral("<font color=red size=7>big &lt;x&gt;.gpl");
+    touch(dir.file(name));
+
+    platform::FileDialogWindow* dialog = nullptr;
+    PostedAccept accept;
+    QString asked;
+    bool plain = false;
+    clsCommonDialog common;
+    QString result = QStringLiteral("unset");
+    {
+        DialogScript script({
+            [&](QWidget* modal) {
+                dialog = qobject_cast<platform::FileDialogWindow*>(modal);
+                if (!dialog)
+                    return false;
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!edit) {
+                    dialog->reject();
+                    return true;
+                }
+                edit->setText(name);
+                accept.post(dialog);
+                return true;
+            },
+            [&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return false;
+                asked = box->text();
+                plain = box->textFormat() == Qt::PlainText;
+                box->done(QMessageBox::No);
+                return true;
+            },
+            [&](QWidget* modal) {
+                if (!accept.returned || modal != dialog)
+                    return false;
+                dialog->reject();
+                return true;
+            },
+        });
+        result = common.ShowSave(0, QStringLiteral("Save party"), QString(), dir.path(),
+                                 QStringLiteral("Parties (*.gpl)|*.gpl"), 0x1802);
+        QVERIFY(script.finished());
+        QVERIFY(!script.gaveUp());
+    }
+    QVERIFY2(asked.contains(name), qPrintable(asked));
+    QVERIFY(plain);
     QCOMPARE(result, QString());
 }
 
