@@ -17,23 +17,35 @@ int digitValue(QChar c)
     return -1;
 }
 
-bool writeByte(int number, const QString& path, std::int64_t offset, QStringView pair, FileRule rule)
+WriteReport writeByte(int number, const QString& path, std::int64_t offset, QStringView pair, FileRule rule)
 {
     using platform::FileNumbers;
+    const WriteReport failed{.failed = 1};
     // A byte that cannot be written is known before the file is touched.
     const std::optional<std::uint8_t> value = ParseHexPair(pair);
     if (offset < 0 || !value)
-        return false;
+        return failed;
     const int error = rule == FileRule::CreateOrExtend ? FileNumbers::OpenForReadWrite(number, path)
                                                        : FileNumbers::OpenExistingForReadWrite(number, path);
     if (error != 0)
-        return false;
-    const bool written = FileNumbers::Put(number, offset, *value);
+        return failed;
+    const bool put = FileNumbers::Put(number, offset, *value);
     const bool closed = FileNumbers::Close(number);
-    return written && closed;
+    if (!put)
+        return failed;
+    // The byte reached the file; a failed close leaves open whether it stays.
+    return closed ? WriteReport{.written = 1} : WriteReport{.unconfirmed = 1};
 }
 
 } // namespace
+
+WriteReport& WriteReport::operator+=(const WriteReport& other)
+{
+    written += other.written;
+    unconfirmed += other.unconfirmed;
+    failed += other.failed;
+    return *this;
+}
 
 std::optional<std::uint8_t> ParseHexPair(QStringView pair)
 {
@@ -45,19 +57,19 @@ std::optional<std::uint8_t> ParseHexPair(QStringView pair)
     return std::uint8_t(high * 16 + low);
 }
 
-bool WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data, FileRule rule)
+WriteReport WriteHexBytes(const QString& FilePath, std::int32_t Start, const QString& Data, FileRule rule)
 {
+    WriteReport report;
     if (Data.isEmpty())
-        return true;
+        return report;
     const QString digits = Data.size() % 2 ? QStringLiteral("0") + Data : Data;
     const int number = platform::FileNumbers::FreeFile();
 
-    bool all = true;
     for (qsizetype k = 0; 2 * k < digits.size(); ++k) {
         const std::int64_t offset = std::int64_t(Start) + k;
-        all = writeByte(number, FilePath, offset, QStringView(digits).mid(2 * k, 2), rule) && all;
+        report += writeByte(number, FilePath, offset, QStringView(digits).mid(2 * k, 2), rule);
     }
-    return all;
+    return report;
 }
 
 } // namespace HexFunctions

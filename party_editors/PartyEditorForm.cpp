@@ -7,12 +7,11 @@
 #include "PartyBlocks.h"
 #include "RomAccess.h"
 #include "RomOpener.h"
+#include "RomSaver.h"
 #include "WindowHandles.h"
 #include "clsCommonDialog.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -21,15 +20,12 @@ const QString OpenTitle = QStringLiteral("Open Pokémon Red or Blue ROM...");
 const QString RomFilter = QStringLiteral("GB ROMs (*.gb)|*.gb");
 constexpr std::int32_t OpenFlags = 0x1804;
 
-const QString Changed = QStringLiteral("Gym Leader's Pokémon Changed");
-
-QString nativeName(const QString& path) { return QDir::toNativeSeparators(path); }
-
 } // namespace
 
 PartyEditorForm::PartyEditorForm(const EditorDesign& design)
     : design_(design)
     , slotTable_(slotTableOf(design))
+    , blocks_(blocksOf(design))
     , enablingOrder_(enablingOrder(design))
 {
 }
@@ -55,7 +51,7 @@ void PartyEditorForm::cmdOpen_Click()
     if (chosen.isEmpty())
         return;
 
-    const auto result = RomOpener::open(chosen, blocksOf(design_));
+    const auto result = RomOpener::open(chosen, blocks_);
     if (const auto* refused = std::get_if<RomOpener::Refused>(&result)) {
         // The window keeps the ROM it had; nothing else is lost either.
         platform::MsgBox(RomOpener::message(*refused, chosen), window);
@@ -64,6 +60,7 @@ void PartyEditorForm::cmdOpen_Click()
     const auto& opened = std::get<RomOpener::Opened>(result);
     RomPath = chosen;
     VersionTag = opened.tag;
+    baseline_.reset(opened.slotBytes);
 
     if (design_.captionBeforeEnabling)
         window->headr()->setText(gameCaption(*VersionTag->game()));
@@ -114,42 +111,15 @@ void PartyEditorForm::cmdSave_Click()
                              .arg(gameCaption(*VersionTag->game())), window);
         return;
     }
-    // Saving must never create a file or grow one into something that is not a ROM.
-    const QFileInfo rom(RomPath);
-    if (!rom.isFile() || rom.size() < PartyBlocks::minimumImageLength()) {
-        platform::MsgBox(QStringLiteral("The ROM could not be saved: \"%1\" is no longer there or is not a complete "
-                                        "Pokémon Red or Blue ROM. Nothing was written.")
-                             .arg(nativeName(RomPath)), window);
-        return;
-    }
-    const SaveCount count = saveSlots(window);
-    if (count.written == 0 && count.attempted > 0) {
-        platform::MsgBox(QStringLiteral("The ROM could not be saved: nothing could be written to \"%1\". The file is unchanged.")
-                             .arg(nativeName(RomPath)), window);
-        return;
-    }
-    if (count.written < count.attempted) {
-        platform::MsgBox(QStringLiteral("The ROM was only partly saved: %1 of %2 bytes could be written to \"%3\". "
-                                        "Save again once the file can be written.")
-                             .arg(count.written).arg(count.attempted).arg(nativeName(RomPath)), window);
-        return;
-    }
-    platform::MsgBox(Changed, window);
-}
-
-PartyEditorForm::SaveCount PartyEditorForm::saveSlots(EditorWindow* window) const
-{
-    SaveCount count;
+    std::vector<RomSaver::Choice> choices;
     for (const SlotEntry& entry : slotTable_) {
         const int index = window->combo(entry.combo)->ListIndex();
         // No item selected means no byte to write: the file keeps its own.
-        if (index < 0)
-            continue;
-        ++count.attempted;
-        if (RomAccess::WriteSlotByte(RomPath, entry.offset, std::uint8_t(index)))
-            ++count.written;
+        if (index >= 0)
+            choices.push_back({.offset = entry.offset, .value = std::uint8_t(index)});
     }
-    return count;
+    const RomSaver::Result result = RomSaver::save(RomPath, *VersionTag, blocks_, choices, baseline_);
+    platform::MsgBox(RomSaver::message(result, RomPath), window);
 }
 
 void PartyEditorForm::cmdExit_Click()

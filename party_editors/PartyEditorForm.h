@@ -3,6 +3,7 @@
 #include "EditorDesign.h"
 #include "EditorWindow.h"
 #include "FormInstance.h"
+#include "SlotBaseline.h"
 #include "SlotTable.h"
 #include "VersionTag.h"
 
@@ -40,15 +41,13 @@ protected:
 private:
     void enableControls(EditorWindow* window);
     void showSlotBytes(EditorWindow* window, const QHash<std::int32_t, std::uint8_t>& bytes);
-    struct SaveCount {
-        int attempted = 0;
-        int written = 0;
-    };
-    SaveCount saveSlots(EditorWindow* window) const;
 
     const EditorDesign& design_;
     const SlotTable slotTable_;
+    const std::vector<PartyBlock> blocks_;
     const QStringList enablingOrder_;
+    // What the ROM at RomPath held at this window's slots when last read or written.
+    SlotBaseline baseline_;
 
     QString RomPath;
     std::optional<::VersionTag> VersionTag;

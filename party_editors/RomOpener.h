@@ -9,9 +9,10 @@
 #include <variant>
 #include <vector>
 
-// Reads what Open ROM needs from a file: its tag and, for Red and Blue, the
-// slots of the given blocks. The file is open only while this runs, and
-// nothing of it is kept when it is refused.
+// Reads a ROM's tag and, for Red and Blue, the slot bytes of the given
+// blocks: what Open ROM shows, and what Save ROM checks before it writes.
+// The file is open only while this runs, and nothing of it is kept when it
+// is refused.
 namespace RomOpener {
 
 struct Opened {
@@ -23,12 +24,15 @@ struct Opened {
 struct Refused {
     enum class Reason { CannotOpen, NotAFile, UnsupportedTag, TooShort, CannotRead };
     Reason reason;
-    int error = 0; // errno for CannotOpen
+    int error = 0; // errno for CannotOpen and CannotRead; 0 when the system gave none
 };
 
 std::variant<Opened, Refused> open(const QString& path, const std::vector<PartyBlock>& blocks);
 
-// What the user is told of a refusal.
+// What the user is told when Open ROM refuses a file.
 QString message(const Refused& refused, const QString& path);
+
+// The system's reason for an errno, as a message shows it.
+QString reasonOf(int error);
 
 } // namespace RomOpener

@@ -41,6 +41,9 @@ int FileNumbers::FreeFile()
 
 int FileNumbers::open(int number, const QString& path, int flags)
 {
+    // 0 is what FreeFile gives when every number is taken.
+    if (number == 0)
+        return EMFILE;
     if (number < Lowest || number > Highest)
         return EBADF;
     if (table()[size_t(number)] >= 0)
@@ -84,24 +87,33 @@ bool FileNumbers::IsRegularFile(int number)
     return descriptor(number) >= 0 && ::fstat(descriptor(number), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::int64_t> FileNumbers::Length(int number)
+std::optional<std::int64_t> FileNumbers::Length(int number, int* error)
 {
     struct stat info {};
-    if (descriptor(number) < 0 || ::fstat(descriptor(number), &info) != 0)
+    const int fd = descriptor(number);
+    const int failure = fd < 0 ? EBADF : ::fstat(fd, &info) != 0 ? errno : 0;
+    if (error)
+        *error = failure;
+    if (failure != 0)
         return std::nullopt;
     return std::int64_t(info.st_size);
 }
 
-std::optional<std::uint8_t> FileNumbers::Get(int number, std::int64_t offset)
+std::optional<std::uint8_t> FileNumbers::Get(int number, std::int64_t offset, int* error)
 {
     const int fd = descriptor(number);
-    if (fd < 0 || offset < 0)
-        return std::nullopt;
+    int failure = fd < 0 ? EBADF : offset < 0 ? EINVAL : 0;
     std::uint8_t byte = 0;
-    ssize_t got;
-    do {
-        got = ::pread(fd, &byte, 1, off_t(offset));
-    } while (got < 0 && errno == EINTR);
+    ssize_t got = -1;
+    if (failure == 0) {
+        do {
+            got = ::pread(fd, &byte, 1, off_t(offset));
+        } while (got < 0 && errno == EINTR);
+        if (got < 0)
+            failure = errno;
+    }
+    if (error)
+        *error = failure;
     if (got != 1)
         return std::nullopt;
     return byte;

@@ -30,10 +30,12 @@ public:
 
     static bool IsOpen(int number);
     static bool IsRegularFile(int number);
-    static std::optional<std::int64_t> Length(int number);
+    // The file's length, or nothing (the errno in *error) when the system cannot tell.
+    static std::optional<std::int64_t> Length(int number, int* error = nullptr);
 
-    // The byte at a 0-based offset, or nothing past the end or on error.
-    static std::optional<std::uint8_t> Get(int number, std::int64_t offset);
+    // The byte at a 0-based offset, or nothing past the end or on error;
+    // *error then holds the errno of a failed read, or 0 past the end.
+    static std::optional<std::uint8_t> Get(int number, std::int64_t offset, int* error = nullptr);
 
     // Writes one byte at a 0-based offset; past the end extends the file.
     static bool Put(int number, std::int64_t offset, std::uint8_t value);

@@ -256,7 +256,7 @@ private slots:
 
         const QString message = ui_.onlyMessage();
         QVERIFY2(message != Changed, qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("nothing could be written"), Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("nothing was written"), Qt::CaseInsensitive), qPrintable(message));
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         QCOMPARE(bytesOf(path), image.bytes());
 

@@ -86,7 +86,7 @@ private slots:
         // Inside the file both rules write the same bytes.
         for (const FileRule rule : {FileRule::CreateOrExtend, FileRule::ExistingFileOnly}) {
             QVERIFY(image_.writeTo(rom_));
-            QVERIFY(HexFunctions::WriteHexBytes(rom_, start, data, rule));
+            QVERIFY(HexFunctions::WriteHexBytes(rom_, start, data, rule).complete());
             QCOMPARE(romBytes(), want);
         }
     }
@@ -94,8 +94,8 @@ private slots:
     void emptyDataWritesNothing()
     {
         const QString missing = dir_->file("missing.gb");
-        QVERIFY(HexFunctions::WriteHexBytes(missing, 5, QString()));
-        QVERIFY(HexFunctions::WriteHexBytes(rom_, 5, QString()));
+        QVERIFY(HexFunctions::WriteHexBytes(missing, 5, QString()).complete());
+        QVERIFY(HexFunctions::WriteHexBytes(rom_, 5, QString()).complete());
         QVERIFY(!QFileInfo::exists(missing));
         QCOMPARE(romBytes(), image_.bytes());
     }
@@ -103,7 +103,7 @@ private slots:
     void createsMissingFile()
     {
         const QString path = dir_->file("new.gb");
-        QVERIFY(HexFunctions::WriteHexBytes(path, 5, "AB"));
+        QVERIFY(HexFunctions::WriteHexBytes(path, 5, "AB").complete());
         QCOMPARE(RomImage::read(path), QByteArray("\0\0\0\0\0\xAB", 6));
     }
 
@@ -130,8 +130,8 @@ private slots:
         const QString path = name.isEmpty() ? QString() : dir_->file(name);
         const QStringList before = entries();
 
-        QVERIFY(!HexFunctions::WriteHexBytes(path, 0, "AB", rule));
-        QVERIFY(!HexFunctions::WriteHexBytes(path, Slot, "ABCDE", rule));
+        QVERIFY(!HexFunctions::WriteHexBytes(path, 0, "AB", rule).complete());
+        QVERIFY(!HexFunctions::WriteHexBytes(path, Slot, "ABCDE", rule).complete());
         QCOMPARE(entries(), before);
         QVERIFY(QDir(dir_->file("sub")).isEmpty());
         QCOMPARE(romBytes(), image_.bytes());
@@ -165,7 +165,7 @@ private slots:
         want.resize(want.size() + grownBy, '\0');
         want.replace(start, written.size(), written);
 
-        QCOMPARE(HexFunctions::WriteHexBytes(rom_, std::int32_t(start), data, rule), all);
+        QCOMPARE(HexFunctions::WriteHexBytes(rom_, std::int32_t(start), data, rule).complete(), all);
         QCOMPARE(romBytes(), want);
     }
 
@@ -187,7 +187,7 @@ private slots:
         QByteArray want = image_.bytes();
         want.replace(0, head.size(), head);
 
-        QVERIFY(!HexFunctions::WriteHexBytes(rom_, start, data));
+        QVERIFY(!HexFunctions::WriteHexBytes(rom_, start, data).complete());
         QCOMPARE(romBytes(), want);
     }
 
@@ -217,7 +217,7 @@ private slots:
                 want[Slot + k] = char(bytes[k]);
         }
 
-        QVERIFY(!HexFunctions::WriteHexBytes(rom_, Slot, data));
+        QVERIFY(!HexFunctions::WriteHexBytes(rom_, Slot, data).complete());
         QCOMPARE(romBytes(), want);
     }
 
@@ -258,7 +258,7 @@ private slots:
     {
         // A number the caller holds is not taken or closed by the writer.
         QCOMPARE(FileNumbers::OpenForReading(1, rom_), 0);
-        QVERIFY(HexFunctions::WriteHexBytes(rom_, Slot, "0102"));
+        QVERIFY(HexFunctions::WriteHexBytes(rom_, Slot, "0102").complete());
         QVERIFY(FileNumbers::IsOpen(1));
         QCOMPARE(FileNumbers::Get(1, Slot + 1), std::optional<std::uint8_t>(0x02));
         QCOMPARE(FileNumbers::FreeFile(), 2);

@@ -280,12 +280,12 @@ private slots:
         const int k = 2;
         std::vector<PartySlot> want = slotsIn(image.bytes(), block);
         for (int level = 0; level <= 100; ++level) {
-            QVERIFY(RomAccess::WriteSlotByte(path, block.levelOffset(k), std::uint8_t(level)));
+            QVERIFY(RomAccess::WriteSlotByte(path, block.levelOffset(k), std::uint8_t(level)).complete());
             want[k - 1].level = std::uint8_t(level);
             QVERIFY(readBlock(path, block) == want);
         }
         for (int species = 0; species <= 0xBE; ++species) {
-            QVERIFY(RomAccess::WriteSlotByte(path, block.speciesOffset(k), std::uint8_t(species)));
+            QVERIFY(RomAccess::WriteSlotByte(path, block.speciesOffset(k), std::uint8_t(species)).complete());
             want[k - 1].species = std::uint8_t(species);
             QVERIFY(readBlock(path, block) == want);
         }
@@ -313,7 +313,7 @@ private slots:
         image.fillSlots();
         QVERIFY(image.writeTo(path));
 
-        QVERIFY(RomAccess::WriteSlotByte(path, offset, 0xBE));
+        QVERIFY(RomAccess::WriteSlotByte(path, offset, 0xBE).complete());
         const QByteArray after = RomImage::read(path);
         QCOMPARE(std::uint8_t(after[offset]), std::uint8_t(0xBE));
         QCOMPARE(after.mid(offset + 1, 2), image.bytes().mid(offset + 1, 2));
@@ -324,7 +324,7 @@ private slots:
     void writeSlotByteNeverCreates()
     {
         TempDir dir;
-        QVERIFY(!RomAccess::WriteSlotByte(dir.file("missing.gb"), PartyBlocks::All.front().first, 0xEE));
+        QVERIFY(!RomAccess::WriteSlotByte(dir.file("missing.gb"), PartyBlocks::All.front().first, 0xEE).complete());
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
@@ -342,8 +342,8 @@ private slots:
             for (int k = 1; k <= block.slotCount; ++k, ++n) {
                 const auto level = std::uint8_t(100 - (n * 13 + 5) % 101);
                 const auto species = std::uint8_t(0xBE - (n * 37 + 11) % 191);
-                QVERIFY(RomAccess::WriteSlotByte(path, block.levelOffset(k), level));
-                QVERIFY(RomAccess::WriteSlotByte(path, block.speciesOffset(k), species));
+                QVERIFY(RomAccess::WriteSlotByte(path, block.levelOffset(k), level).complete());
+                QVERIFY(RomAccess::WriteSlotByte(path, block.speciesOffset(k), species).complete());
                 image.set(block.levelOffset(k), level).set(block.speciesOffset(k), species);
             }
         }
