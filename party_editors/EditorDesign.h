@@ -16,7 +16,7 @@ struct TrainerFrameDesign {
     QString name;
     QString caption;
     platform::FormColor captionColor;
-    platform::TwipsRect geometry;
+    platform::TwipsRect geometry; // left, top, width, height
     Trainer trainer;
     std::vector<int> rowTops; // one row, one party slot
     int speciesWidth;
@@ -42,7 +42,8 @@ struct EditorDesign {
     int headrWidth;
 
     std::vector<TrainerFrameDesign> trainerFrames; // in window order
-    int levelLeft;
+    int levelLeft; // of every level combo box
+    // Disabled themselves, not only by their frame, until Open ROM.
     bool combosDisabledAtLoad;
     std::optional<SpeciesVariantDesign> speciesVariant;
 

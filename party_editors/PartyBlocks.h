@@ -9,18 +9,18 @@
 namespace PartyBlocks {
 
 inline constexpr std::array<PartyBlock, 12> All{{
-    {Trainer::Giovanni, 0x3A291, 5},
-    {Trainer::Bruno, 0x3A3AA, 5},
-    {Trainer::Brock, 0x3A3B6, 2},
-    {Trainer::Misty, 0x3A3BC, 2},
-    {Trainer::LtSurge, 0x3A3C2, 3},
-    {Trainer::Erika, 0x3A3CA, 3},
-    {Trainer::Koga, 0x3A3D2, 4},
-    {Trainer::Blaine, 0x3A3DC, 4},
-    {Trainer::Sabrina, 0x3A3E6, 4},
-    {Trainer::Lorelei, 0x3A4BC, 5},
-    {Trainer::Agatha, 0x3A517, 5},
-    {Trainer::Lance, 0x3A523, 5},
+    {.trainer = Trainer::Giovanni, .first = 0x3A291, .slotCount = 5},
+    {.trainer = Trainer::Bruno, .first = 0x3A3AA, .slotCount = 5},
+    {.trainer = Trainer::Brock, .first = 0x3A3B6, .slotCount = 2},
+    {.trainer = Trainer::Misty, .first = 0x3A3BC, .slotCount = 2},
+    {.trainer = Trainer::LtSurge, .first = 0x3A3C2, .slotCount = 3},
+    {.trainer = Trainer::Erika, .first = 0x3A3CA, .slotCount = 3},
+    {.trainer = Trainer::Koga, .first = 0x3A3D2, .slotCount = 4},
+    {.trainer = Trainer::Blaine, .first = 0x3A3DC, .slotCount = 4},
+    {.trainer = Trainer::Sabrina, .first = 0x3A3E6, .slotCount = 4},
+    {.trainer = Trainer::Lorelei, .first = 0x3A4BC, .slotCount = 5},
+    {.trainer = Trainer::Agatha, .first = 0x3A517, .slotCount = 5},
+    {.trainer = Trainer::Lance, .first = 0x3A523, .slotCount = 5},
 }};
 
 constexpr const PartyBlock& of(Trainer trainer)

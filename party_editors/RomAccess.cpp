@@ -29,7 +29,7 @@ std::optional<std::vector<PartySlot>> ReadPartyBlock(int fileNumber, const Party
         const auto species = FileNumbers::Get(fileNumber, block.speciesOffset(k), error);
         if (!species)
             return std::nullopt;
-        party.push_back({*level, *species});
+        party.push_back({.level = *level, .species = *species});
     }
     return party;
 }

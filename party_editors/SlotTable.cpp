@@ -27,8 +27,14 @@ SlotTable slotTableOf(const EditorDesign& design)
     for (const PartyBlock& block : blocksOf(design)) {
         for (int k = 1; k <= block.slotCount; ++k) {
             ++number;
-            table.push_back({QStringLiteral("level%1").arg(number), block.levelOffset(k), SlotEntry::Kind::Level, number});
-            table.push_back({QStringLiteral("pkmn%1").arg(number), block.speciesOffset(k), SlotEntry::Kind::Species, number});
+            table.push_back({.combo = QStringLiteral("level%1").arg(number),
+                             .offset = block.levelOffset(k),
+                             .kind = SlotEntry::Kind::Level,
+                             .number = number});
+            table.push_back({.combo = QStringLiteral("pkmn%1").arg(number),
+                             .offset = block.speciesOffset(k),
+                             .kind = SlotEntry::Kind::Species,
+                             .number = number});
         }
     }
     return table;

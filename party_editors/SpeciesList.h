@@ -17,8 +17,8 @@ struct Variant {
     const char* text;
 };
 
-inline constexpr Variant Rhyhorn{0x12, " Rhyhorn"};
-inline constexpr Variant Aerodactyl{0xAB, " Aerodactyl"};
+inline constexpr Variant Rhyhorn{.code = 0x12, .text = " Rhyhorn"};
+inline constexpr Variant Aerodactyl{.code = 0xAB, .text = " Aerodactyl"};
 
 QString item(int code);
 QStringList items();

@@ -21,7 +21,7 @@ struct DialogAnswer {
     static DialogAnswer cancel() { return {}; }
     static DialogAnswer choose(const QString& path, std::uint32_t filterIndex = 1)
     {
-        return {true, path, filterIndex};
+        return {.chosen = true, .path = path, .filterIndex = filterIndex};
     }
 };
 

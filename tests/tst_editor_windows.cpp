@@ -96,6 +96,15 @@ platform::ListCombo* listCombo(const PartyEditorForm& form, const QString& name)
     return qobject_cast<platform::ListCombo*>(combo(form, name));
 }
 
+// prefix1, prefix2, ... from first to last: pkmn1 to pkmn4.
+QStringList names(const char* prefix, int first, int last)
+{
+    QStringList all;
+    for (int n = first; n <= last; ++n)
+        all << QLatin1String(prefix) + QString::number(n);
+    return all;
+}
+
 // Longer than the gap that still joins keys into one typed name.
 void pauseTyping() { QTest::qWait(QApplication::keyboardInputInterval() + 50); }
 
@@ -210,6 +219,10 @@ private slots:
         QTest::newRow("Form2 pkmn9") << "Form2" << "pkmn9" << QRect(8, 24, 105, 21);
         QTest::newRow("Form2 pkmn10") << "Form2" << "pkmn10" << QRect(8, 64, 105, 21);
         QTest::newRow("Form2 level12") << "Form2" << "level12" << QRect(144, 144, 57, 21);
+        // Wide enough for "Pokémon Green".
+        QTest::newRow("Form3 headr") << "Form3" << "headr" << QRect(80, 16, 97, 17);
+        QTest::newRow("Form2 headr") << "Form2" << "headr" << QRect(80, 16, 89, 17);
+        QTest::newRow("Form4 headr") << "Form4" << "headr" << QRect(80, 16, 97, 17);
     }
 
     void geometry()
@@ -565,31 +578,50 @@ private slots:
         QCOMPARE(spy.count(), 2);
     }
 
-    void tabOrder_data()
+    void tabCycle_data()
     {
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::newRow("Form2 pkmn12") << "Form2" << "pkmn12" << "level9";
-        QTest::newRow("Form3 level2") << "Form3" << "level2" << "pkmn3";
-        QTest::newRow("Form4 pkmn5") << "Form4" << "pkmn5" << "level1";
-        QTest::newRow("Form4 level6") << "Form4" << "level6" << "pkmn7";
-        QTest::newRow("Form4 level20") << "Form4" << "level20" << "pkmn1";
+        QTest::addColumn<QStringList>("cycle"); // from the first stop back to it
+        QTest::newRow("Form3") << "Form3"
+                               << names("pkmn", 1, 2) + names("level", 1, 2) + names("pkmn", 3, 4)
+                                      + names("level", 3, 4) + names("pkmn", 5, 7) + names("level", 5, 7)
+                                      + names("pkmn", 8, 10) + names("level", 8, 10) + QStringList{"pkmn1"};
+        QTest::newRow("Form2") << "Form2"
+                               << names("pkmn", 1, 4) + names("level", 1, 4) + names("pkmn", 5, 8)
+                                      + names("level", 5, 8) + names("pkmn", 9, 12) + names("level", 9, 12)
+                                      + names("pkmn", 13, 17) + names("level", 13, 17) + QStringList{"pkmn1"};
+        QTest::newRow("Form4") << "Form4"
+                               << names("pkmn", 1, 5) + names("level", 1, 5) + QStringList{"pkmn6"}
+                                      + QStringList{"level6"} + names("pkmn", 7, 10) + names("level", 7, 10)
+                                      + names("pkmn", 11, 15) + names("level", 11, 15) + names("pkmn", 16, 20)
+                                      + names("level", 16, 20) + QStringList{"pkmn1"};
     }
 
-    void tabOrder()
+    void tabCycle()
     {
         QFETCH(QString, form);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
+        QFETCH(QStringList, cycle);
         PartyEditorForm& f = ui_.show(form);
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        const auto focusedName = [] {
+            const QWidget* focused = QApplication::focusWidget();
+            return focused ? focused->objectName() : QString();
+        };
+        // Before Open no control takes the focus, not even by Tab.
+        QTest::keyClick(f.window(), Qt::Key_Tab);
+        QVERIFY2(!cycle.contains(focusedName()), qPrintable(focusedName()));
+
         ui_.open(f, ui_.put("red.gb", RomImage().fillSlots()));
         QVERIFY(QTest::qWaitForWindowActive(f.window()));
-        QComboBox* start = combo(f, from);
-        start->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), start);
-        QTest::keyClick(start, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child(f, to));
+        QComboBox* first = combo(f, cycle.first());
+        first->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QStringList walked{focusedName()};
+        for (qsizetype k = 1; k < cycle.size() && QApplication::focusWidget(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focusedName();
+        }
+        QCOMPARE(walked, cycle);
     }
 
     void wheelTurnsOnlyTheFocusedCombo()

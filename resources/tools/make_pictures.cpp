@@ -262,12 +262,23 @@ QImage makeBanner()
                 image.setPixel(x, y, mix(image.pixel(x, y), qRgb(255, 255, 255), 0.22 * (1.0 - d)));
         }
 
-    const std::array<std::array<int, 3>, 10> sparkles = {{
-        {58, 14, 3}, {64, 46, 2}, {360, 12, 3}, {356, 50, 2}, {112, 80, 3},
-        {306, 82, 3}, {30, 88, 2}, {392, 88, 2}, {140, 70, 2}, {280, 70, 2},
-    }};
-    for (const auto& s : sparkles)
-        drawSparkle(image, s[0], s[1], s[2]);
+    struct Sparkle {
+        int x, y, arm;
+    };
+    const Sparkle sparkles[] = {
+        {.x = 58, .y = 14, .arm = 3},
+        {.x = 64, .y = 46, .arm = 2},
+        {.x = 360, .y = 12, .arm = 3},
+        {.x = 356, .y = 50, .arm = 2},
+        {.x = 112, .y = 80, .arm = 3},
+        {.x = 306, .y = 82, .arm = 3},
+        {.x = 30, .y = 88, .arm = 2},
+        {.x = 392, .y = 88, .arm = 2},
+        {.x = 140, .y = 70, .arm = 2},
+        {.x = 280, .y = 70, .arm = 2},
+    };
+    for (const Sparkle& s : sparkles)
+        drawSparkle(image, s.x, s.y, s.arm);
 
     // Title: chunky block letters on a gentle arch, like a game's box art.
     const char title[] = "QUILLMERE";
