@@ -30,6 +30,13 @@ void ListCombo::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
+    // A form control looks as its own Enabled property says: one that only
+    // sits in a disabled frame is drawn enabled, though it takes no input.
+    if (!isEnabled() && !testAttribute(Qt::WA_ForceDisabled)) {
+        option.state |= QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(!isVisible() || isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+        painter.setPen(option.palette.color(foregroundRole()));
+    }
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
 
     QString text = option.currentText;

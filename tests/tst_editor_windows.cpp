@@ -387,6 +387,67 @@ private slots:
         QVERIFY(ui_.shown.isEmpty());
     }
 
+    void lookBeforeOpen_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("combosDrawnEnabled");
+        QTest::newRow("Form3") << "Form3" << true;
+        QTest::newRow("Form2") << "Form2" << false;
+        QTest::newRow("Form4") << "Form4" << true;
+    }
+
+    // A combo box that only sits in a disabled frame looks as it will once
+    // the frame is enabled; one disabled itself, and Label1, show greyed.
+    void lookBeforeOpen()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, combosDrawnEnabled);
+        PartyEditorForm& f = ui_.show(form);
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        // An item drawn too, though no box holds one before Open.
+        listCombo(f, "pkmn1")->setListIndex(0x15);
+        // The first species box and the last level box, in the last frame.
+        const QStringList names{"pkmn1", QStringLiteral("level%1").arg(combos(f).size() / 2), "Label1"};
+        const auto grabs = [&] {
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            QList<QImage> images;
+            for (const QString& name : names)
+                images << child(f, name)->grab().toImage();
+            return images;
+        };
+        const QList<QImage> before = grabs();
+        ui_.open(f, ui_.put("green.gb", RomImage("POKEMON GREEN").fillSlots()));
+        QVERIFY(combo(f, "pkmn1")->isEnabled());
+        QCOMPARE(combo(f, "pkmn1")->currentIndex(), 0x15);
+        const QList<QImage> after = grabs();
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const bool same = k < 2 && combosDrawnEnabled;
+            QVERIFY2((before[k] == after[k]) == same, qPrintable(names[k]));
+        }
+    }
+
+    // Drawn enabled or not, a box in a disabled frame takes no input.
+    void noInputBeforeOpen()
+    {
+        PartyEditorForm& f = ui_.show("Form3");
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        platform::ListCombo* c = listCombo(f, "pkmn1");
+        QTest::mouseClick(c, Qt::LeftButton);
+        QVERIFY(!c->view()->isVisible());
+        QVERIFY(!c->hasFocus());
+        QTest::keyClick(f.window(), Qt::Key_Tab);
+        QVERIFY(!qobject_cast<QComboBox*>(QApplication::focusWidget()));
+
+        QTest::keyClick(c, Qt::Key_Down);
+        QTest::keyClicks(c, "mew");
+        const QPointF pos = QRectF(c->rect()).center();
+        QWheelEvent wheel(pos, c->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(c, &wheel);
+        QCOMPARE(indexes(f), QList<int>(combos(f).size(), -1));
+    }
+
     void cancelKeepsRom()
     {
         const QString red = ui_.put("red.gb", RomImage().fillSlots());
