@@ -41,7 +41,9 @@ void ListCombo::paintEvent(QPaintEvent*)
 
     QString text = option.currentText;
     if (currentIndex() < 0 && !placeholderText().isEmpty()) {
-        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        // No item: set apart from the items, unless the focus highlight owns the field.
+        if (!(option.state & QStyle::State_HasFocus))
+            painter.setPen(option.palette.placeholderText().color());
         text = placeholderText();
     }
     if (text.isEmpty())

@@ -301,6 +301,20 @@ private slots:
         }
         QCOMPARE(combo(f, "pkmn1")->placeholderText(), QStringLiteral("0xC8"));
         QCOMPARE(combo(f, "level2")->placeholderText(), QStringLiteral("0x65"));
+        // Drawn lighter than any item's text, so it does not pass for one.
+        QComboBox* odd = combo(f, "pkmn1");
+        const QImage withText = odd->grab().toImage();
+        odd->setPlaceholderText(QStringLiteral(" ")); // an empty one would select the first item
+        const QImage withoutText = odd->grab().toImage();
+        odd->setPlaceholderText(QStringLiteral("0xC8"));
+        int darkest = 256;
+        for (int y = 0; y < withText.height(); ++y) {
+            for (int x = 0; x < withText.width(); ++x) {
+                if (withText.pixel(x, y) != withoutText.pixel(x, y))
+                    darkest = std::min(darkest, qGray(withText.pixel(x, y)));
+            }
+        }
+        QVERIFY2(darkest > 64 && darkest < 256, qPrintable(QString::number(darkest)));
 
         ui_.save(f);
         QCOMPARE(bytesOf(path), image.bytes());
