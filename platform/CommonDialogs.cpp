@@ -29,6 +29,13 @@ bool copyInto(char* buffer, std::uint32_t size, const QByteArray& text)
     return true;
 }
 
+// A name too long for a message box, shortened in its middle.
+QString shortName(const QString& name)
+{
+    constexpr qsizetype Half = 30;
+    return name.size() <= 2 * Half + 1 ? name : name.left(Half) + QChar(0x2026) + name.right(Half);
+}
+
 int finish(OPENFILENAME* record, const DialogAnswer& answer)
 {
     if (!answer.chosen || answer.path.isEmpty() || !record->lpstrFile)
@@ -39,7 +46,7 @@ int finish(OPENFILENAME* record, const DialogAnswer& answer)
         // A choice that cannot be handed back must not pass for a cancel.
         MsgBox(QStringLiteral("The path of \"%1\" is too long to be used here: it takes %2 bytes, and at most %3 fit. "
                               "Choose a file with a shorter path.")
-                   .arg(QFileInfo(answer.path).fileName(), QString::number(path.size()),
+                   .arg(shortName(QFileInfo(answer.path).fileName()), QString::number(path.size()),
                         QString::number(record->nMaxFile > 0 ? record->nMaxFile - 1 : 0)),
                widgetOf(record->hwndOwner));
         return 0;

@@ -1,5 +1,6 @@
 #include "EditorDesigns.h"
 #include "EditorHarness.h"
+#include "FaultyIo.h"
 #include "FileNumbers.h"
 #include "PartyEditorForm.h"
 #include "RomImage.h"
@@ -11,6 +12,13 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(FaultyIo::Call)
 
 namespace {
 
@@ -151,22 +159,239 @@ private slots:
             all << &ui_.show(form);
             ui_.open(*all.back(), red);
         }
-        // Each saves a change of its own; no save may undo another's.
+        // Each saves a change of its own, twice round; no save may undo another's,
+        // and none is refused for what another wrote.
+        for (const int round : {0, 1})
         for (PartyEditorForm* f : all) {
+            ui_.shown.clear();
             QList<QList<int>> shownBefore;
             for (const PartyEditorForm* o : all)
                 shownBefore << indexes(*o);
             const QByteArray before = bytesOf(red);
-            const SlotEntry& entry = f->slotTable()[3];
+            const SlotEntry& entry = f->slotTable()[size_t(3 + round)];
             QComboBox* c = combo(*f, entry.combo);
             c->setCurrentIndex(nextIndex(c));
             ui_.save(*f);
+            QCOMPARE(ui_.onlyMessage(), Changed);
             QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{entry.offset});
             for (qsizetype k = 0; k < all.size(); ++k) {
                 if (all[k] != f)
                     QCOMPARE(indexes(*all[k]), shownBefore[k]);
             }
         }
+    }
+
+    void saveRefusedWhenFileChanged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("replaced by a Green image") << "green";
+        QTest::newRow("replaced by a Blue image of the same parties") << "blue";
+        QTest::newRow("replaced by other bytes") << "junk";
+        QTest::newRow("replaced by a ROM with other parties") << "other parties";
+        QTest::newRow("a slot byte changed by another program") << "slot byte";
+        QTest::newRow("its link pointed at another ROM") << "link";
+    }
+
+    // Between Open and Save the file stopped holding what the window showed:
+    // Save writes nothing, says so, and the user opens the file again.
+    void saveRefusedWhenFileChanged()
+    {
+        QFETCH(QString, kind);
+        const RomImage image = RomImage().fillSlots();
+        const QString target = ui_.put("red.gb", image);
+        QString path = target;
+        if (kind == u"link") {
+            path = ui_.dir().file("current.gb");
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+        }
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, path);
+        QComboBox* chosen = combo(f, "level6");
+        chosen->setCurrentIndex(nextIndex(chosen));
+
+        RomImage other = RomImage().fillSlots();
+        if (kind == u"green" || kind == u"blue") {
+            other.setTitle(kind == u"green" ? "POKEMON GREEN" : "POKEMON BLUE");
+        } else if (kind == u"junk") {
+            other = RomImage(nullptr);
+            for (qsizetype i = 0; i < other.bytes().size(); ++i)
+                other.set(i, 0xEE);
+        } else {
+            for (const SlotEntry& entry : f.slotTable())
+                other.set(entry.offset, std::uint8_t(image.bytes()[entry.offset] ^ (kind == u"slot byte" ? 0 : 1)));
+            if (kind == u"slot byte")
+                other.set(0x3A3B9, std::uint8_t(image.bytes()[0x3A3B9] + 1)); // pkmn2, which the user left alone
+        }
+        if (kind == u"link") {
+            const QString moved = ui_.put("other.gb", other);
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(::symlink(QFile::encodeName(moved).constData(), QFile::encodeName(path).constData()), 0);
+        } else {
+            ui_.put("red.gb", other);
+        }
+        const QByteArray before = bytesOf(path);
+        ui_.save(f);
+
+        const QString message = ui_.onlyMessage();
+        QVERIFY2(message.contains(QStringLiteral("has changed since it was opened")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Nothing was written")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Open it again")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QCOMPARE(bytesOf(path), before);
+        if (kind == u"link")
+            QCOMPARE(bytesOf(target), image.bytes());
+
+        // Opened again, the window shows what the file holds now, and saves it.
+        if (kind == u"slot byte") {
+            ui_.shown.clear();
+            ui_.open(f, path);
+            QCOMPARE(combo(f, "pkmn2")->currentIndex(), int(std::uint8_t(before[0x3A3B9])));
+            chosen->setCurrentIndex(nextIndex(chosen));
+            ui_.save(f);
+            QCOMPARE(ui_.onlyMessage(), Changed);
+            QCOMPARE(differences(before, bytesOf(path)), QList<qsizetype>{0x3A3C4});
+        }
+    }
+
+    // What another program changed outside this window's slots is no reason
+    // to refuse, and the save keeps it.
+    void saveKeepsChangesOutsideItsSlots()
+    {
+        RomImage image = RomImage().fillSlots();
+        const QString path = ui_.put("red.gb", image);
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, path);
+        QComboBox* chosen = combo(f, "pkmn10");
+        chosen->setCurrentIndex(nextIndex(chosen));
+
+        const std::int32_t header = 0x14E, giovanni = 0x3A291, gap = 0x3A3BA;
+        for (const std::int32_t offset : {header, giovanni, gap})
+            image.set(offset, std::uint8_t(image.bytes()[offset] + 1));
+        ui_.put("red.gb", image);
+        ui_.save(f);
+        QCOMPARE(ui_.onlyMessage(), Changed);
+        QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{0x3A3CF});
+    }
+
+    void saveTwiceInARow()
+    {
+        const RomImage image = RomImage().fillSlots();
+        const QString path = ui_.put("red.gb", image);
+        PartyEditorForm& f = ui_.show("Form4");
+        ui_.open(f, path);
+        QComboBox* first = combo(f, "level6");
+        QComboBox* second = combo(f, "pkmn20");
+        const int original = first->currentIndex();
+
+        // Each save compares against what the one before wrote.
+        first->setCurrentIndex(nextIndex(first));
+        ui_.save(f);
+        second->setCurrentIndex(nextIndex(second));
+        ui_.save(f);
+        QCOMPARE(differences(image.bytes(), bytesOf(path)), (QList<qsizetype>{0x3A3AA, 0x3A52C}));
+        first->setCurrentIndex(original);
+        ui_.save(f);
+        QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{0x3A52C});
+        QCOMPARE(ui_.shown.size(), 3);
+        for (const EditorHarness::Shown& shown : ui_.shown)
+            QCOMPARE(shown.text, Changed);
+    }
+
+    void saveAccountsForFailedCalls_data()
+    {
+        QTest::addColumn<FaultyIo::Call>("call");
+        QTest::addColumn<qint64>("from");
+        QTest::addColumn<qint64>("to");
+        QTest::addColumn<bool>("changed"); // whether the chosen byte reached the file
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QStringList>("notTold");
+        const qint64 level6 = 0x3A3C4, end = LLONG_MAX;
+        const QStringList unchanged{QStringLiteral("unchanged"), QStringLiteral("nothing could be written")};
+        QTest::newRow("every close fails") << FaultyIo::Call::Close << 0LL << end << true
+                                           << QStringList{"20 may be lost", "error on closing the file"} << unchanged;
+        QTest::newRow("one write fails") << FaultyIo::Call::Write << level6 << level6 << false
+                                         << QStringList{"19 were written and 1 was not written"} << unchanged;
+        QTest::newRow("every write fails")
+            << FaultyIo::Call::Write << 0LL << end << false
+            << QStringList{"nothing could be written", "The file is unchanged"} << QStringList{"may be lost"};
+        QTest::newRow("a read fails while checking")
+            << FaultyIo::Call::Read << level6 << level6 << false
+            << QStringList{"cannot be read: " + QString::fromLocal8Bit(std::strerror(EIO)), "Nothing was written"}
+            << QStringList{"has changed"};
+    }
+
+    // What the user is told is what is known of the file, and a save once
+    // the fault is gone completes the one before.
+    void saveAccountsForFailedCalls()
+    {
+        QFETCH(FaultyIo::Call, call);
+        QFETCH(qint64, from);
+        QFETCH(qint64, to);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, told);
+        QFETCH(QStringList, notTold);
+        const RomImage image = RomImage().fillSlots();
+        const QString path = ui_.put("red.gb", image);
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, path);
+        QComboBox* chosen = combo(f, "level6");
+        const int value = nextIndex(chosen);
+        chosen->setCurrentIndex(value);
+        {
+            const FaultyIo::Failing failing(call, path, from, to);
+            ui_.save(f);
+            QVERIFY(failing.failures() > 0);
+        }
+        const QString message = ui_.onlyMessage();
+        for (const QString& part : told)
+            QVERIFY2(message.contains(part), qPrintable(message));
+        for (const QString& part : notTold)
+            QVERIFY2(!message.contains(part, Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QCOMPARE(differences(image.bytes(), bytesOf(path)), changed ? QList<qsizetype>{0x3A3C4} : QList<qsizetype>{});
+
+        ui_.shown.clear();
+        ui_.save(f);
+        QCOMPARE(ui_.onlyMessage(), Changed);
+        QCOMPARE(differences(image.bytes(), bytesOf(path)), QList<qsizetype>{0x3A3C4});
+        QCOMPARE(int(std::uint8_t(bytesOf(path)[0x3A3C4])), value);
+    }
+
+    // A ROM deep in folders with non-ASCII names opens and is saved into,
+    // and a path longer than the system takes is refused with a word.
+    void longPathOpensAndSaves()
+    {
+        const QString earlier = ui_.put("earlier.gb", RomImage().fillSlots());
+        QString folder = ui_.dir().path();
+        for (int level = 0; level < 3; ++level) {
+            folder += QStringLiteral("/") + QString(40, QChar(0x30ED)); // "ロ", three bytes each
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString deep = folder + QStringLiteral("/\u8d64\u3044.gb");
+        QVERIFY2(deep.toUtf8().size() > 300, qPrintable(QString::number(deep.toUtf8().size())));
+        const RomImage image = RomImage().fillSlots();
+        QVERIFY(image.writeTo(deep));
+        const QByteArray earlierBytes = bytesOf(earlier);
+
+        PartyEditorForm& f = ui_.show("Form3");
+        ui_.open(f, earlier);
+        ui_.open(f, deep);
+        QCOMPARE(f.romPath(), deep);
+        QVERIFY(ui_.shown.isEmpty());
+        QComboBox* chosen = combo(f, "level6");
+        chosen->setCurrentIndex(nextIndex(chosen));
+        ui_.save(f);
+        QCOMPARE(ui_.onlyMessage(), Changed);
+        QCOMPARE(differences(image.bytes(), bytesOf(deep)), QList<qsizetype>{0x3A3C4});
+        QCOMPARE(bytesOf(earlier), earlierBytes);
+
+        ui_.shown.clear();
+        const QString tooLong = QStringLiteral("/") + QString(PATH_MAX, u'x') + QStringLiteral(".gb");
+        ui_.open(f, tooLong);
+        const QString message = ui_.onlyMessage();
+        QVERIFY2(message.contains(QStringLiteral("too long")), qPrintable(message));
+        QCOMPARE(f.romPath(), deep);
+        QCOMPARE(chosen->currentIndex(), int(std::uint8_t(bytesOf(deep)[0x3A3C4])));
     }
 
     void saveRefusedWritesNothing_data()

@@ -1,9 +1,11 @@
 #include "EditorHarness.h"
+#include "FaultyIo.h"
 #include "FileNumbers.h"
 #include "Frame.h"
 #include "FormsRuntime.h"
 #include "LevelList.h"
 #include "ListCombo.h"
+#include "MessageBox.h"
 #include "OpenFiles.h"
 #include "PartyBlocks.h"
 #include "PartyEditorForm.h"
@@ -19,12 +21,17 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -474,20 +481,25 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("unsupported");
-        QTest::newRow("tag YEL") << "POKEMON YELLOW" << true;
-        QTest::newRow("tag red") << "POKEMON red" << true;
-        QTest::newRow("tag Red") << "POKEMON Red" << true;
-        QTest::newRow("too short for the tag") << "short tag" << true;
-        QTest::newRow("missing") << "missing" << false;
-        QTest::newRow("directory") << "directory" << false;
-        QTest::newRow("fifo") << "fifo" << false;
-        QTest::newRow("too short for the slots") << "short slots" << false;
+        QTest::addColumn<qint64>("readFailsAt"); // -1: every read succeeds
+        QTest::newRow("tag YEL") << "POKEMON YELLOW" << true << -1LL;
+        QTest::newRow("tag red") << "POKEMON red" << true << -1LL;
+        QTest::newRow("tag Red") << "POKEMON Red" << true << -1LL;
+        QTest::newRow("too short for the tag") << "short tag" << true << -1LL;
+        QTest::newRow("missing") << "missing" << false << -1LL;
+        QTest::newRow("directory") << "directory" << false << -1LL;
+        QTest::newRow("fifo") << "fifo" << false << -1LL;
+        QTest::newRow("too short for the slots") << "short slots" << false << -1LL;
+        // A disk that cannot read is no unknown game.
+        QTest::newRow("read error at the tag") << "POKEMON RED" << false << 0x13DLL;
+        QTest::newRow("read error at a slot byte") << "POKEMON RED" << false << 0x3A3C4LL;
     }
 
     void refusedOpenKeepsWindow()
     {
         QFETCH(QString, kind);
         QFETCH(bool, unsupported);
+        QFETCH(qint64, readFailsAt);
         const QString red = ui_.put("red.gb", RomImage().fillSlots());
         const QString bad = ui_.dir().file("x.gb");
         if (kind == u"short tag")
@@ -510,7 +522,11 @@ private slots:
                 ui_.open(f, red);
             const QStringList before = stateOf(f);
             ui_.shown.clear();
-            ui_.open(f, bad);
+            {
+                const FaultyIo::Failing failing(FaultyIo::Call::Read, bad, readFailsAt, readFailsAt);
+                ui_.open(f, bad);
+                QCOMPARE(failing.failures() > 0, readFailsAt >= 0);
+            }
             QCOMPARE(stateOf(f), before);
             QCOMPARE(ui_.shown.size(), 1);
             QCOMPARE(ui_.shown[0].title, QStringLiteral("Quillmere"));
@@ -519,6 +535,10 @@ private slots:
             } else {
                 QVERIFY2(ui_.shown[0].text != QStringLiteral("Unsupported Rom"), qPrintable(ui_.shown[0].text));
                 QVERIFY2(ui_.shown[0].text.contains(bad), qPrintable(ui_.shown[0].text));
+            }
+            if (readFailsAt >= 0) {
+                const QString reason = QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(std::strerror(EIO));
+                QVERIFY2(ui_.shown[0].text.contains(reason), qPrintable(ui_.shown[0].text));
             }
         }
         QCOMPARE(f.romPath(), red);
@@ -921,6 +941,39 @@ private slots:
         QFETCH(int, found);
         const platform::ListCombo c(items, nullptr);
         QCOMPARE(c.findTyped(keys, from), found);
+    }
+
+    // A refusal names the file as it is: the real box shows plain text,
+    // whatever markup the name holds.
+    void refusedNameShownLiterally()
+    {
+        const QString bad = ui_.put(QStringLiteral("<font color=red size=7>big &lt;x&gt;.gb"),
+                                    RomImage("POKEMON RED", 0x1000));
+        PartyEditorForm& f = ui_.show("Form3");
+        platform::setMessageResponder({});
+        QString text = QStringLiteral("<no box>");
+        bool plain = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                text = box->text();
+                plain = box->textFormat() == Qt::PlainText;
+                box->done(QMessageBox::Ok);
+            } else if (clock.elapsed() > 5000) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* stuck = qobject_cast<QMessageBox*>(w))
+                        stuck->done(QMessageBox::Ok);
+                }
+            }
+        });
+        poll.start(20);
+        ui_.open(f, bad);
+        poll.stop();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(bad)), qPrintable(text));
+        QVERIFY(plain);
     }
 
     void noDescriptorLeftOpen()

@@ -1,3 +1,4 @@
+#include "FaultyIo.h"
 #include "FileNumbers.h"
 #include "HexFunctions.h"
 #include "OpenFiles.h"
@@ -17,6 +18,7 @@ using platform::FileNumbers;
 using HexFunctions::FileRule;
 
 Q_DECLARE_METATYPE(FileRule)
+Q_DECLARE_METATYPE(FaultyIo::Call)
 
 namespace {
 
@@ -252,6 +254,35 @@ private slots:
         QCOMPARE(parsed.has_value(), value >= 0);
         if (parsed)
             QCOMPARE(int(*parsed), value);
+    }
+
+    void reportsWhatBecameOfEachByte_data()
+    {
+        QTest::addColumn<FaultyIo::Call>("call");
+        QTest::addColumn<int>("failingFrom"); // from Slot on, to its end
+        QTest::addColumn<QList<int>>("counts"); // written, unconfirmed, failed
+        QTest::addColumn<QByteArray>("inFile"); // from Slot on
+        QTest::newRow("the last write fails") << FaultyIo::Call::Write << 2 << QList<int>{2, 0, 1}
+                                              << QByteArray("\xAA\xBB") + image_.bytes().mid(Slot + 2, 1);
+        // Closed with an error, the bytes are in the file, yet no one may say so.
+        QTest::newRow("every close fails") << FaultyIo::Call::Close << 0 << QList<int>{0, 3, 0}
+                                           << QByteArray("\xAA\xBB\xCC");
+    }
+
+    void reportsWhatBecameOfEachByte()
+    {
+        QFETCH(FaultyIo::Call, call);
+        QFETCH(int, failingFrom);
+        QFETCH(QList<int>, counts);
+        QFETCH(QByteArray, inFile);
+        HexFunctions::WriteReport report;
+        {
+            const FaultyIo::Failing failing(call, rom_, Slot + failingFrom, Slot + 2);
+            report = HexFunctions::WriteHexBytes(rom_, Slot, "AABBCC");
+        }
+        QCOMPARE((QList<int>{report.written, report.unconfirmed, report.failed}), counts);
+        QVERIFY(!report.complete());
+        QCOMPARE(romBytes().mid(Slot, 3), inFile);
     }
 
     void leavesOtherFileNumbersAlone()

@@ -1,6 +1,7 @@
 // Open ROM plus Save ROM of each editor window, beside a plain POSIX loop
-// doing the same opens, single-byte reads, writes and closes. Prints the
-// medians and their ratio; it checks nothing.
+// making the same system calls: the opens, the checks of kind and length,
+// the single-byte reads of Open and of Save's check, the writes and the
+// closes. Prints the medians and their ratio; it checks nothing.
 
 #include "DialogSeam.h"
 #include "EditorDesigns.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,21 +31,35 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// What the commands do to the file, with nothing around it.
-void plainLoop(const char* path, const SlotTable& table)
+constexpr int OpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// The reading pass of Open ROM, and again of Save ROM before it writes: the
+// file's kind and length, its tag, then every slot byte of the window.
+void readPass(const char* path, const SlotTable& table, std::vector<unsigned char>& bytes)
 {
-    int fd = ::open(path, O_RDONLY);
+    const int fd = ::open(path, O_RDONLY | OpenFlags);
+    struct stat info {};
+    (void)::fstat(fd, &info);
+    (void)::fstat(fd, &info);
     unsigned char byte;
     for (int i = 0; i < 3; ++i)
         (void)::pread(fd, &byte, 1, 0x13C + i);
-    std::vector<unsigned char> bytes;
+    bytes.clear();
     for (const SlotEntry& entry : table) {
         (void)::pread(fd, &byte, 1, entry.offset);
         bytes.push_back(byte);
     }
     ::close(fd);
+}
+
+// What the two commands do to the file, with nothing around it.
+void plainLoop(const char* path, const SlotTable& table)
+{
+    std::vector<unsigned char> bytes;
+    readPass(path, table, bytes);
+    readPass(path, table, bytes);
     for (size_t i = 0; i < table.size(); ++i) {
-        fd = ::open(path, O_RDWR);
+        const int fd = ::open(path, O_RDWR | OpenFlags);
         (void)::pwrite(fd, &bytes[i], 1, table[i].offset);
         ::close(fd);
     }

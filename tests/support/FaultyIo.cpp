@@ -39,7 +39,7 @@ bool fails(Call call, int fd, std::int64_t offset)
         return false;
     for (Rule& rule : rules()) {
         if (rule.active && rule.call == call && rule.device == info.st_dev && rule.inode == info.st_ino
-            && offset >= rule.from && offset <= rule.to) {
+            && (call == Call::Close || (offset >= rule.from && offset <= rule.to))) {
             ++rule.failures;
             return true;
         }
