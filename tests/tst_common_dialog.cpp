@@ -243,6 +243,25 @@ struct PostedAccept {
     }
 };
 
+// A script's first step: once the dialog is up, type text into its name field and post an accept.
+DialogScript::Step typeIntoDialog(platform::FileDialogWindow*& dialog, QLineEdit*& name, const QString& text,
+                                  PostedAccept& accept)
+{
+    return [&dialog, &name, text, &accept](QWidget* modal) {
+        dialog = qobject_cast<platform::FileDialogWindow*>(modal);
+        if (!dialog)
+            return false;
+        name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->reject();
+            return true;
+        }
+        name->setText(text);
+        accept.post(dialog);
+        return true;
+    };
+}
+
 void touch(const QString& path)
 {
     QFile file(path);
@@ -864,19 +883,7 @@ void TestCommonDialog::realDialogTypedNames()
     QString result = QStringLiteral("unset");
     {
         DialogScript script({
-            [&](QWidget* modal) {
-                dialog = qobject_cast<platform::FileDialogWindow*>(modal);
-                if (!dialog)
-                    return false;
-                name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!name) {
-                    dialog->reject();
-                    return true;
-                }
-                name->setText(absolute ? folder : QStringLiteral("sub"));
-                accept.post(dialog);
-                return true;
-            },
+            typeIntoDialog(dialog, name, absolute ? folder : QStringLiteral("sub"), accept),
             [&](QWidget* modal) {
                 if (dismissBox(modal, "folder"))
                     return false;
@@ -921,6 +928,7 @@ void TestCommonDialog::realDialogOwnWarningsArePlainText()
     touch(dir.file(name));
 
     platform::FileDialogWindow* dialog = nullptr;
+    QLineEdit* edit = nullptr;
     PostedAccept accept;
     QString asked;
     bool plain = false;
@@ -928,19 +936,7 @@ void TestCommonDialog::realDialogOwnWarningsArePlainText()
     QString result = QStringLiteral("unset");
     {
         DialogScript script({
-            [&](QWidget* modal) {
-                dialog = qobject_cast<platform::FileDialogWindow*>(modal);
-                if (!dialog)
-                    return false;
-                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                if (!edit) {
-                    dialog->reject();
-                    return true;
-                }
-                edit->setText(name);
-                accept.post(dialog);
-                return true;
-            },
+            typeIntoDialog(dialog, edit, name, accept),
             [&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 if (!box)
