@@ -161,22 +161,23 @@ private slots:
         }
         // Each saves a change of its own, twice round; no save may undo another's,
         // and none is refused for what another wrote.
-        for (const int round : {0, 1})
-        for (PartyEditorForm* f : all) {
-            ui_.shown.clear();
-            QList<QList<int>> shownBefore;
-            for (const PartyEditorForm* o : all)
-                shownBefore << indexes(*o);
-            const QByteArray before = bytesOf(red);
-            const SlotEntry& entry = f->slotTable()[size_t(3 + round)];
-            QComboBox* c = combo(*f, entry.combo);
-            c->setCurrentIndex(nextIndex(c));
-            ui_.save(*f);
-            QCOMPARE(ui_.onlyMessage(), Changed);
-            QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{entry.offset});
-            for (qsizetype k = 0; k < all.size(); ++k) {
-                if (all[k] != f)
-                    QCOMPARE(indexes(*all[k]), shownBefore[k]);
+        for (const int round : {0, 1}) {
+            for (PartyEditorForm* f : all) {
+                ui_.shown.clear();
+                QList<QList<int>> shownBefore;
+                for (const PartyEditorForm* o : all)
+                    shownBefore << indexes(*o);
+                const QByteArray before = bytesOf(red);
+                const SlotEntry& entry = f->slotTable()[size_t(3 + round)];
+                QComboBox* c = combo(*f, entry.combo);
+                c->setCurrentIndex(nextIndex(c));
+                ui_.save(*f);
+                QCOMPARE(ui_.onlyMessage(), Changed);
+                QCOMPARE(differences(before, bytesOf(red)), QList<qsizetype>{entry.offset});
+                for (qsizetype k = 0; k < all.size(); ++k) {
+                    if (all[k] != f)
+                        QCOMPARE(indexes(*all[k]), shownBefore[k]);
+                }
             }
         }
     }

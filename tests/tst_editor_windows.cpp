@@ -1,3 +1,4 @@
+#include "DialogScript.h"
 #include "EditorHarness.h"
 #include "FaultyIo.h"
 #include "FileNumbers.h"
@@ -21,13 +22,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <cerrno>
@@ -414,12 +413,12 @@ private slots:
         // An item drawn too, though no box holds one before Open.
         listCombo(f, "pkmn1")->setListIndex(0x15);
         // The first species box and the last level box, in the last frame.
-        const QStringList names{"pkmn1", QStringLiteral("level%1").arg(combos(f).size() / 2), "Label1"};
+        const QStringList controls{"pkmn1", QStringLiteral("level%1").arg(combos(f).size() / 2), "Label1"};
         const auto grabs = [&] {
             if (QWidget* focused = QApplication::focusWidget())
                 focused->clearFocus();
             QList<QImage> images;
-            for (const QString& name : names)
+            for (const QString& name : controls)
                 images << child(f, name)->grab().toImage();
             return images;
         };
@@ -428,9 +427,9 @@ private slots:
         QVERIFY(combo(f, "pkmn1")->isEnabled());
         QCOMPARE(combo(f, "pkmn1")->currentIndex(), 0x15);
         const QList<QImage> after = grabs();
-        for (qsizetype k = 0; k < names.size(); ++k) {
+        for (qsizetype k = 0; k < controls.size(); ++k) {
             const bool same = k < 2 && combosDrawnEnabled;
-            QVERIFY2((before[k] == after[k]) == same, qPrintable(names[k]));
+            QVERIFY2((before[k] == after[k]) == same, qPrintable(controls[k]));
         }
     }
 
@@ -953,25 +952,18 @@ private slots:
         platform::setMessageResponder({});
         QString text = QStringLiteral("<no box>");
         bool plain = false;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box) {
+        {
+            DialogScript script({[&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box)
+                    return false;
                 text = box->text();
                 plain = box->textFormat() == Qt::PlainText;
                 box->done(QMessageBox::Ok);
-            } else if (clock.elapsed() > 5000) {
-                for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (auto* stuck = qobject_cast<QMessageBox*>(w))
-                        stuck->done(QMessageBox::Ok);
-                }
-            }
-        });
-        poll.start(20);
-        ui_.open(f, bad);
-        poll.stop();
+                return true;
+            }});
+            ui_.open(f, bad);
+        }
         QVERIFY2(text.contains(QDir::toNativeSeparators(bad)), qPrintable(text));
         QVERIFY(plain);
     }
